@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// The hardware that the platform libraries report, as a JSON file describes it: see docs/server-description.md.
+namespace ZOK::description {
+
+struct Switches {
+    bool heartbeat = false;
+    bool perfmon = false;
+    bool testIndications = false;
+};
+
+/// An instance that the hypervisor's own providers serve.
+struct HypervisorInstance {
+    struct Key {
+        std::string name;
+        std::string value;
+    };
+    struct Property {
+        std::string name;
+        std::string type = "string";  ///< "string" or "datetime"
+        std::string value;
+    };
+
+    std::string className;
+    std::string nameSpace = "root/cimv2";
+    std::vector<Key> keys;
+    std::vector<Property> properties;
+};
+
+struct Server {
+    std::optional<std::string> hostName;
+    Switches switches;
+    std::vector<HypervisorInstance> hypervisorInstances;
+};
+
+/// Its message names the file and the place in it.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads one file, or throws Error. It has no effect on current().
+Server load(const std::string& path);
+
+/// The last good description in the file that ZOK_SERVER names; without one, a server with no hardware. Never null.
+std::shared_ptr<const Server> current();
+
+/// Takes up a change of ZOK_SERVER or of its file. A bad file is logged once and changes nothing.
+/// While the path and the text stay the same, so does the object that current() gives.
+void refresh();
+
+}  // namespace ZOK::description
