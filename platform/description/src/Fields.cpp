@@ -1,7 +1,9 @@
 #include "Fields.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,11 @@ std::optional<std::uint64_t> naturalNumber(const nlohmann::ordered_json& json) {
     return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(number) : std::nullopt;
 }
 
+bool sameLetters(std::string_view left, std::string_view right) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(left, right, {}, lower, lower);
+}
+
 std::string expectedNumber(std::int64_t min, std::uint64_t max) {
     return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
 }
@@ -33,6 +40,10 @@ std::string expectedNumber(std::int64_t min, std::uint64_t max) {
 
 bool Value::isText() const {
     return _json.is_string();
+}
+
+bool Value::isWord() const {
+    return isText() && !text().starts_with("0x");
 }
 
 bool Value::isObject() const {
@@ -72,8 +83,15 @@ std::int64_t Value::signedNumber(std::int64_t min, std::int64_t max) const {
     fail(expectedNumber(min, max));
 }
 
+float Value::real() const {
+    if (!_json.is_number() || std::abs(_json.get<double>()) > std::numeric_limits<float>::max()) {
+        fail("expected a number that fits single precision");
+    }
+    return _json.get<float>();
+}
+
 std::int64_t Value::word(std::span<const Word> words) const {
-    const auto found = std::ranges::find(words, text(), &Word::text);
+    const auto found = std::ranges::find_if(words, [&](const Word& word) { return sameLetters(word.text, text()); });
     if (found != words.end()) {
         return found->value;
     }

@@ -29,12 +29,16 @@ public:
     explicit Value(const nlohmann::ordered_json& root) : _json(root) {}
 
     bool isText() const;
+    /// A text that is not a number like "0x8005".
+    bool isWord() const;
     bool isObject() const;
 
     bool boolean() const;
     const std::string& text() const;
     std::uint64_t unsignedNumber(std::uint64_t max) const;
     std::int64_t signedNumber(std::int64_t min, std::int64_t max) const;
+    float real() const;
+    /// Upper and lower case are alike.
     std::int64_t word(std::span<const Word> words) const;
 
     void forEachElement(const std::function<void(const Value&)>& visit) const;
@@ -97,6 +101,10 @@ inline void readValue(const Value& value, std::string& out) {
     out = value.text();
 }
 
+inline void readValue(const Value& value, float& out) {
+    out = value.real();
+}
+
 template <std::integral T>
 void readValue(const Value& value, T& out) {
     using Limits = std::numeric_limits<T>;
@@ -111,7 +119,7 @@ template <class T>
 requires std::is_enum_v<T>
 void readValue(const Value& value, T& out) {
     std::underlying_type_t<T> number{};
-    if (value.isText() && !value.text().starts_with("0x")) {
+    if (value.isWord()) {
         number = static_cast<decltype(number)>(value.word(wordsFor(value, out)));
     } else {
         readValue(value, number);

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "StorageReader.h"
+
 namespace ZOK::description {
 
 static void readFields(Fields& fields, Switches& out) {
@@ -49,6 +51,8 @@ static void readFields(Fields& fields, Server& out) {
     fields.read("hostName", out.hostName);
     fields.read("switches", out.switches);
     fields.read("hypervisorInstances", out.hypervisorInstances);
+    fields.read("controllers", out.controllers);
+    fields.read("faults", out.faults);
 }
 
 std::string readFile(const std::string& path) {

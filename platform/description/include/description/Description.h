@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "description/Storage.h"
+
 /// The hardware that the platform libraries report, as a JSON file describes it: see docs/server-description.md.
 namespace ZOK::description {
 
@@ -37,6 +39,8 @@ struct Server {
     std::optional<std::string> hostName;
     Switches switches;
     std::vector<HypervisorInstance> hypervisorInstances;
+    std::vector<Controller> controllers;
+    Faults faults;
 };
 
 /// Its message names the file and the place in it.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "arraydata/Readings.h"
+
+namespace ZOK::description {
+
+enum class IdentifyOutcome { Ok, Fails, Throws };
+
+struct Controller {
+    readings::Controller data;
+    std::vector<readings::License> licenses;
+    std::vector<readings::Enclosure> enclosures;
+    std::vector<readings::LogicalDrive> logicalDrives;
+    std::vector<readings::Disk> disks;
+
+    /// The names of the controller's functions that throw.
+    std::vector<std::string_view> failingReads;
+    IdentifyOutcome identify = IdentifyOutcome::Ok;
+};
+
+struct Faults {
+    /// Counted from 1; 0 for none.
+    std::uint32_t nthStorageRead = 0;
+};
+
+}  // namespace ZOK::description
