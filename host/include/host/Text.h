@@ -1,0 +1,36 @@
+// Types, values and paths as people read and write them.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "host/Value.h"
+
+namespace host {
+
+/// The CIM name of a type: "uint16", "string[]", "reference".
+std::string typeName(CMPIType type);
+
+/// In double quotes, with a backslash before quotes and backslashes, and \xNN for a control character or a byte that
+/// is not UTF-8.
+std::string inQuotes(std::string_view text);
+
+/// `5`, `true`, `"text"`, `[2, null]`; a date-time or a reference as its bare text.
+std::string toText(const Value& value);
+
+/// `root/cvq:Class.Key="value",...` with the keys sorted and no host, so that one instance has one text.
+/// A reference is its target's text in quotes; a string that could be taken for one has its first colon escaped.
+std::string toText(const Path& path);
+
+/// Reads what toText(Path) writes; the namespace and the keys may be left out. Throws Error (invalid parameter).
+Path parsePath(std::string_view text);
+
+/// Reads a bare, unquoted value of the named scalar type. Throws Error (invalid parameter).
+Value parseValue(std::string_view type, std::string_view text);
+
+std::ostream& operator<<(std::ostream& out, const Value& value);
+std::ostream& operator<<(std::ostream& out, const Path& path);
+std::ostream& operator<<(std::ostream& out, const Instance& instance);
+
+}  // namespace host

@@ -1,0 +1,46 @@
+#include "Hypervisor.h"
+
+#include "description/Description.h"
+#include "host/Error.h"
+
+namespace host {
+namespace {
+
+using ZOK::description::HypervisorInstance;
+
+/// A malformed date-time stays a string, so that a description can hand a provider one.
+Value valueOf(const HypervisorInstance::Property& property) {
+    try {
+        return property.type == "datetime" ? Value(parseDateTime(property.value)) : Value(property.value);
+    } catch (const Error&) {
+        return property.value;
+    }
+}
+
+Instance instanceOf(const HypervisorInstance& described) {
+    Instance instance{{described.nameSpace, described.className}};
+    for (const auto& key : described.keys) {
+        set(instance.path.keys, key.name, key.value);
+    }
+    instance.properties = instance.path.keys;
+    for (const auto& property : described.properties) {
+        set(instance.properties, property.name, valueOf(property));
+    }
+    return instance;
+}
+
+}  // namespace
+
+std::vector<Instance> hypervisorInstances(const Path& classPath) {
+    const auto server = ZOK::description::current();
+    std::vector<Instance> instances;
+    for (const HypervisorInstance& described : server->hypervisorInstances) {
+        if (sameName(described.className, classPath.className) &&
+            (classPath.nameSpace.empty() || sameName(described.nameSpace, classPath.nameSpace))) {
+            instances.push_back(instanceOf(described));
+        }
+    }
+    return instances;
+}
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "cmpi/cmpi.h"
+#include "host/Value.h"
+
+namespace host {
+
+struct Array {
+    CMPIType elementType;
+    Value::Elements elements;
+};
+
+struct Enumeration {
+    std::vector<Instance> instances;
+    CMPICount next = 0;
+};
+
+// The handle that goes with each table points to the type named beside it.
+extern const CMPIContextFT contextTable;          // Properties
+extern const CMPIResultFT resultTable;            // Returned
+extern const CMPIInstanceFT instanceTable;        // Instance
+extern const CMPIObjectPathFT pathTable;          // Path
+extern const CMPIArgsFT argsTable;                // Properties
+extern const CMPIStringFT stringTable;            // std::string
+extern const CMPIArrayFT arrayTable;              // Array
+extern const CMPIEnumerationFT enumerationTable;  // Enumeration
+extern const CMPIDateTimeFT dateTimeTable;        // DateTime
+
+}  // namespace host

@@ -1,0 +1,162 @@
+#include <strings.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "host/Error.h"
+#include "host/Text.h"
+
+namespace host {
+namespace {
+
+/// Takes the name, or the namespace, that begins the text.
+std::string_view takeName(std::string_view& text) {
+    const auto belongs = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
+    };
+    const std::string_view name(text.begin(), std::ranges::find_if_not(text, belongs));
+    text.remove_prefix(name.size());
+    return name;
+}
+
+bool take(std::string_view& text, char wanted) {
+    const bool found = text.starts_with(wanted);
+    text.remove_prefix(found ? 1 : 0);
+    return found;
+}
+
+/// With no schema to ask, a quoted key is a reference when it begins with `namespace:Class.Key=`.
+bool beginsAsPath(std::string_view text) {
+    return std::ranges::all_of(std::string_view(":.="),
+                               [&text](char separator) { return !takeName(text).empty() && take(text, separator); });
+}
+
+std::string keyText(const Value& value) {
+    if (value.isNull()) {
+        return toText(value);
+    }
+    if (value.type() == CMPI_ref) {
+        return inQuotes(toText(value));
+    }
+    std::string text = toText(value);
+    if (value.type() == CMPI_string && beginsAsPath(value.string())) {
+        text.insert(text.find(':'), 1, '\\');
+    }
+    return text;
+}
+
+class PathParser {
+public:
+    explicit PathParser(std::string_view text) : _whole(text), _rest(text) {}
+
+    Path parse() {
+        Path path;
+        path.className = name("a class name");
+        if (take(_rest, ':')) {
+            path.nameSpace = path.className;
+            path.className = name("a class name");
+        }
+        for (char separator = '.'; !_rest.empty(); separator = ',') {
+            expect(separator);
+            std::string key = name("a key name");
+            if (find(path.keys, key) != nullptr) {
+                refuse("no second key " + key);
+            }
+            expect('=');
+            path.keys.push_back({std::move(key), _rest.starts_with('"') ? quotedValue() : bareValue()});
+        }
+        return path;
+    }
+
+private:
+    [[noreturn]] void refuse(const std::string& expected) const {
+        throw Error(CMPI_RC_ERR_INVALID_PARAMETER, "malformed path: expected " + expected + " at character " +
+                                                       std::to_string(_whole.size() - _rest.size() + 1) + " of " +
+                                                       std::string(_whole));
+    }
+
+    void expect(char wanted) {
+        if (!take(_rest, wanted)) {
+            refuse({'\'', wanted, '\''});
+        }
+    }
+
+    std::string name(const char* what) {
+        const std::string_view found = takeName(_rest);
+        if (found.empty()) {
+            refuse(what);
+        }
+        return std::string(found);
+    }
+
+    Value bareValue() {
+        const std::string_view text = _rest.substr(0, _rest.find(','));
+        const bool truth = sameName(text, "true") || sameName(text, "false");
+        if (!truth && (text.empty() || text.find_first_not_of("-0123456789") != std::string_view::npos)) {
+            refuse("a value in double quotes");
+        }
+        _rest.remove_prefix(text.size());
+        return parseValue(truth ? "boolean" : text.starts_with('-') ? "sint64" : "uint64", text);
+    }
+
+    Value quotedValue() {
+        expect('"');
+        const bool reference = beginsAsPath(_rest);
+        std::string text;
+        while (!_rest.empty() && !_rest.starts_with('"')) {
+            text += take(_rest, '\\') ? escaped() : next();
+        }
+        expect('"');
+        return reference ? Value(parsePath(text)) : Value(std::move(text));
+    }
+
+    char next() {
+        const char character = _rest.front();
+        _rest.remove_prefix(1);
+        return character;
+    }
+
+    char escaped() {
+        if (_rest.find_first_of("\"\\:") == 0) {
+            return next();
+        }
+        constexpr std::size_t length = 3;
+        unsigned char byte = 0;
+        if (_rest.size() < length || !_rest.starts_with('x') ||
+            std::from_chars(_rest.data() + 1, _rest.data() + length, byte, 16).ptr != _rest.data() + length ||
+            byte == 0) {
+            refuse(R"(one of \" \\ \: \xNN)");
+        }
+        _rest.remove_prefix(length);
+        return static_cast<char>(byte);
+    }
+
+    std::string_view _whole;
+    std::string_view _rest;
+};
+
+}  // namespace
+
+std::string toText(const Path& path) {
+    std::vector<const Property*> keys;
+    keys.reserve(path.keys.size());
+    for (const Property& key : path.keys) {
+        keys.push_back(&key);
+    }
+    std::ranges::sort(keys, [](const Property* left, const Property* right) {
+        return strcasecmp(left->name.c_str(), right->name.c_str()) < 0;
+    });
+
+    std::string text = path.nameSpace.empty() ? path.className : path.nameSpace + ':' + path.className;
+    for (const Property* key : keys) {
+        text += key == keys.front() ? '.' : ',';
+        text.append(key->name).append("=").append(keyText(key->value));
+    }
+    return text;
+}
+
+Path parsePath(std::string_view text) {
+    return PathParser(text).parse();
+}
+
+}  // namespace host
