@@ -369,6 +369,7 @@ void readFields(Fields& fields, Controller& out) {
 
 void readFields(Fields& fields, Faults& out) {
     fields.read("nthStorageRead", out.nthStorageRead);
+    fields.read("locationLists", out.locationLists);
 }
 
 }  // namespace ZOK::description

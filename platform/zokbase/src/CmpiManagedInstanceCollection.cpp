@@ -1,0 +1,158 @@
+// Keeping and finding instances. The requests are in CollectionRequests.cpp.
+#include "zokbase/CmpiManagedInstanceCollection.h"
+
+#include <stdexcept>
+
+namespace ZOK {
+
+CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger log) : _log(std::move(log)) {}
+
+void CmpiManagedInstanceCollection::createInstance(std::unique_ptr<CmpiManagedInstance> instance) {
+    CmpiManagedInstance& added = *instance;
+    ClassStore& store = _classes.try_emplace(added.getClassName(), ClassStore{&typeid(added)}).first->second;
+    if (*store.type != typeid(added)) {
+        throw std::logic_error("two types serve the class " + std::string(added.getClassName()));
+    }
+    store.instances.push_back(std::move(instance));
+    store.index.clear();
+    added._collected = true;
+    ++_size;
+
+    if (const auto* association = dynamic_cast<const CmpiManagedRelation*>(&added)) {
+        try {
+            _link(*association);
+        } catch (...) {
+            _erase(added);  // an association that its ends do not know of would outlive them
+            throw;
+        }
+    }
+}
+
+void CmpiManagedInstanceCollection::deleteInstance(const CmpiManagedInstance& instance) {
+    for (const CmpiManagedRelation* association : associationsOf(instance)) {
+        deleteInstance(*association);
+    }
+    _erase(instance);
+}
+
+void CmpiManagedInstanceCollection::cleanup() {
+    // Backwards, because a deletion can take other instances with it.
+    for (auto& [className, store] : _classes) {
+        for (std::size_t i = store.instances.size(); i-- > 0;) {
+            if (i < store.instances.size() && !store.instances[i]->visible()) {
+                deleteInstance(*store.instances[i]);
+            }
+        }
+    }
+}
+
+CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(const CmpiObjectPath& path) const {
+    const auto found = _find(path);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<const CmpiManagedRelation*> CmpiManagedInstanceCollection::associationsOf(
+    const CmpiManagedInstance& instance) const {
+    const auto mayReferToIt = [&instance](const AssociationEnd& end) {
+        return sameName(end.className(), instance.getClassName());
+    };
+    std::vector<const CmpiManagedRelation*> associations = instance._associations;
+    for (const CmpiManagedRelation* association : _outwardAssociations) {
+        if (std::ranges::any_of(association->ends(), mayReferToIt) && association->refersTo(instance.getPath())) {
+            associations.push_back(association);
+        }
+    }
+    return associations;
+}
+
+const CmpiManagedInstanceCollection::Instances& CmpiManagedInstanceCollection::_instancesOf(
+    const std::type_info& type) const {
+    static const Instances none;
+    const auto found =
+        std::ranges::find_if(_classes, [&type](const auto& entry) { return *entry.second.type == type; });
+    return found != _classes.end() ? found->second.instances : none;
+}
+
+std::vector<const CmpiManagedInstance*> CmpiManagedInstanceCollection::_served(const CmpiObjectPath& classPath) const {
+    std::vector<const CmpiManagedInstance*> served;
+    if (const auto store = _classes.find(classPath.getClassName()); store != _classes.end()) {
+        for (const auto& instance : store->second.instances) {
+            if (instance->visible() && instance->getNameSpace() == classPath.getNameSpace()) {
+                served.push_back(instance.get());
+            }
+        }
+    }
+    return served;
+}
+
+std::vector<CmpiManagedInstance*> CmpiManagedInstanceCollection::_find(const CmpiObjectPath& path) const {
+    std::vector<CmpiManagedInstance*> found;
+    const auto entry = _classes.find(path.getClassName());
+    if (entry == _classes.end()) {
+        return found;
+    }
+    const ClassStore& store = entry->second;
+    constexpr auto hashOf = &decltype(store.index)::value_type::first;
+    const auto lookUp = [&] {
+        for (const auto& [hash, instance] : std::ranges::equal_range(store.index, path.hash(), {}, hashOf)) {
+            if (instance->visible() && instance->getPath() == path) {
+                found.push_back(instance);
+            }
+        }
+    };
+
+    // A hit is checked against the keys as they are now, and a miss is believed only of a fresh index. So nobody
+    // has to tell the collection when keys change.
+    const std::scoped_lock lock(_indexLock);
+    lookUp();
+    if (found.empty()) {
+        decltype(store.index) index;
+        index.reserve(store.instances.size());
+        for (const auto& instance : store.instances) {
+            index.emplace_back(instance->getPath().hash(), instance.get());
+        }
+        std::ranges::stable_sort(index, {}, hashOf);
+        store.index = std::move(index);
+        lookUp();
+    }
+    return found;
+}
+
+bool CmpiManagedInstanceCollection::_joinsCollectedInstances(const CmpiManagedRelation& association) {
+    return std::ranges::all_of(association.ends(), [](const AssociationEnd& end) {
+        return end.instance() != nullptr && end.instance()->_collected;
+    });
+}
+
+void CmpiManagedInstanceCollection::_link(const CmpiManagedRelation& association) {
+    if (!_joinsCollectedInstances(association)) {
+        _outwardAssociations.push_back(&association);
+        return;
+    }
+    for (const AssociationEnd& end : association.ends()) {
+        auto& known = end.instance()->_associations;
+        if (known.empty() || known.back() != &association) {  // one instance can play two roles
+            known.push_back(&association);
+        }
+    }
+}
+
+void CmpiManagedInstanceCollection::_unlink(const CmpiManagedRelation& association) {
+    std::erase(_outwardAssociations, &association);
+    for (const AssociationEnd& end : association.ends()) {
+        if (end.instance() != nullptr) {
+            std::erase(end.instance()->_associations, &association);
+        }
+    }
+}
+
+void CmpiManagedInstanceCollection::_erase(const CmpiManagedInstance& instance) {
+    ClassStore& store = _classes.at(instance.getClassName());
+    if (const auto* association = dynamic_cast<const CmpiManagedRelation*>(&instance)) {
+        _unlink(*association);
+    }
+    store.index.clear();
+    _size -= std::erase_if(store.instances, [&instance](const auto& owned) { return owned.get() == &instance; });
+}
+
+}  // namespace ZOK
