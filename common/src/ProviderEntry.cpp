@@ -1,0 +1,89 @@
+// The four factories that a provider library exports, and the one provider behind them.
+#include "common/ProviderEntry.h"
+
+#include <map>
+#include <mutex>
+
+#include "zokbase/Decorators.h"
+#include "zokbase/ZOKUtil.h"
+
+namespace ZOK {
+namespace {
+
+std::unique_ptr<CmpiProvider> createPerfmonProvider(const CmpiBroker& broker, const Logger& log) {
+    return std::make_unique<PerfmonDecorator>(broker, log, createProvider);
+}
+
+std::unique_ptr<CmpiProvider> createAutostartProvider(const CmpiBroker& broker, const Logger& log) {
+    return std::make_unique<AutostartDecorator>(broker, log, createAutostartInstance(log),
+                                                ZOKUtil::PerfmonEnabled() ? createPerfmonProvider : createProvider);
+}
+
+std::shared_ptr<CmpiProvider> createNamedProvider(const CmpiBroker& broker, const CmpiName& name) {
+    if (name != providerName()) {
+        return nullptr;
+    }
+    return std::make_shared<LoggedProvider>(broker, Logger(name.str()), createAutostartProvider);
+}
+
+std::shared_ptr<CmpiProvider> acquireProvider(const CmpiBroker& broker, const std::string& name) {
+    // The registry owns no provider: one that has been shut down is gone, and the next call makes another.
+    static std::map<std::string, std::weak_ptr<CmpiProvider>> providerRegistry;
+    static std::mutex registryLock;
+
+    const std::scoped_lock lock(registryLock);
+    const auto known = providerRegistry.find(name);
+    std::shared_ptr<CmpiProvider> provider = known != providerRegistry.end() ? known->second.lock() : nullptr;
+    if (!provider) {
+        provider = createNamedProvider(broker, name);
+    }
+    if (provider) {
+        providerRegistry[name] = provider;
+        provider->incRefcount();
+    }
+    return provider;
+}
+
+template <class Provider, class Interface>
+Interface* createInterface(const char* factory, Interface* (Provider::*getInterface)(), const CMPIBroker* broker,
+                           const char* requestedName) noexcept {
+    const char* name = requestedName != nullptr ? requestedName : "";
+    Logger log;
+    try {
+        log.appendLogSource(name);
+        const auto provider = std::dynamic_pointer_cast<Provider>(acquireProvider(CmpiBroker(broker), name));
+        return provider ? (*provider.*getInterface)() : nullptr;
+    } catch (const CmpiStatus& status) {
+        log.error("%s: %s constructor threw CmpiStatus exception: %s", factory, name, status.str().c_str());
+    } catch (const std::exception& error) {
+        log.error("%s: %s constructor threw std::exception: %s", factory, name, error.what());
+    } catch (...) {
+        log.error("%s: %s constructor threw unknown exception", factory, name);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* broker, const CMPIContext* /*context*/, const char* name) {
+    return createInterface(__func__, &CmpiInstanceProvider::getInstanceMI, broker, name);
+}
+
+CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker* broker, const CMPIContext* /*context*/,
+                                                 const char* name) {
+    return createInterface(__func__, &CmpiAssociationProvider::getAssociationMI, broker, name);
+}
+
+CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* broker, const CMPIContext* /*context*/, const char* name) {
+    return createInterface(__func__, &CmpiMethodProvider::getMethodMI, broker, name);
+}
+
+CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* broker, const CMPIContext* /*context*/,
+                                               const char* name) {
+    return createInterface(__func__, &CmpiIndicationProvider::getIndicationMI, broker, name);
+}
+}
+
+}  // namespace ZOK

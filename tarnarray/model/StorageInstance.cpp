@@ -1,0 +1,45 @@
+#include "model/StorageInstance.h"
+
+#include "core/ControllerIdentity.h"
+
+namespace ZOK {
+
+void logManageDynamic(const Logger& log, bool indicationsActive) {
+    log.info("manageDynamic()");
+    if (indicationsActive) {
+        log.info("indications enabled");
+    }
+}
+
+std::string ControllerInstance::controllerId() const {
+    return getControllerID(lastData(), _controllerNumber);
+}
+
+TarnArrayPhysicalDisk DiskInstance::findDisk(const char* failure) const {
+    const PhysicalDiskList disks = getController()->getLastAllPhysicalDisks();
+    const int index = findPhysicalDiskInVector(getSerialNumber(), getEnclosureBoxNumber(), getBay(), disks);
+    if (index < 0) {
+        fail(failure);
+    }
+    return disks[index];
+}
+
+TarnArrayEnclosure EnclosureInstance::findEnclosure() const {
+    const EnclosureList enclosures = getController()->getLastAllEnclosures();
+    const int index = findEnclosureInVector(_enclosureBoxNumber, enclosures);
+    if (index < 0) {
+        fail("getInstance, findEnclosureInVector could not find enclosure");
+    }
+    return enclosures[index];
+}
+
+TarnArrayLogicalDisk LogicalDriveInstance::findDrive() const {
+    const LogicalDiskList drives = lastLogicalDisksOf(*getController());
+    const int index = findLogicalDiskInVector(_serialNumber, drives);
+    if (index < 0) {
+        fail("getInstance, findLogicalDiskInVector could not find logical based on serial #");
+    }
+    return drives[index];
+}
+
+}  // namespace ZOK
