@@ -24,6 +24,10 @@ struct Trap {
 /// Throws Error for anything but the hexadecimal text of a well-formed record.
 Varbind decodeVarbind(std::string_view record);
 
+inline bool isText(const Varbind& varbind) {
+    return std::holds_alternative<std::string>(varbind.value);
+}
+
 /// The value alone: `8` or `"text"`.
 std::string valueText(const Varbind& varbind);
 

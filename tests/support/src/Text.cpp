@@ -137,8 +137,7 @@ Text classNames(const std::vector<host::Instance>& instances) {
 Text text(const host::Trap& trap) {
     Lines lines{"trap " + std::to_string(trap.number)};
     for (const host::Varbind& varbind : trap.varbinds) {
-        const bool isText = std::holds_alternative<std::string>(varbind.value);
-        const std::string type = isText ? "string" : "int" + std::to_string(8 * varbind.valueLength);
+        const std::string type = isText(varbind) ? "string" : "int" + std::to_string(8 * varbind.valueLength);
         lines.push_back(varbind.oid + ' ' + type + ' ' + host::valueText(varbind));
     }
     return Text(std::move(lines));

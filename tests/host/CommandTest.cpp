@@ -1,0 +1,168 @@
+// The zokhost command, end to end.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "support/Rig.h"
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+
+    std::vector<Json> objects() const {
+        std::vector<Json> all;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            all.push_back(Json::parse(line));
+        }
+        return all;
+    }
+
+    std::string kinds() const {
+        std::string all;
+        for (const Json& object : objects()) {
+            all += (all.empty() ? "" : " ") + object.at("kind").get<std::string>();
+        }
+        return all;
+    }
+};
+
+class Command : public testing::Test {
+protected:
+    /// Moves to an installation whose only library is the probe, in the place of the base server's.
+    void installProbe() {
+        folder.write("share/zok/providers.reg", R"(
+            provider ZOKBaseServer libprobe.so
+            namespace root/cvq
+            instance ZOK_AutoStartProbe
+            provider Gone libGone.so
+            namespace root/cvq
+            instance ZOK_Gone
+        )");
+        fs::create_directory(folder.path() / "bin");
+        fs::create_directory(folder.path() / "lib");
+        program = folder.path() / "bin/zokhost";
+        fs::copy_file(ZOKHOST, program);
+        fs::copy_file(PROBE_LIBRARY, folder.path() / "lib/libprobe.so");
+    }
+
+    /// With a signal, sends it as soon as the command has printed a line.
+    Outcome run(const Words& words, int signal = 0) const {
+        const fs::path errors = folder.path() / "errors";
+        std::string line = "echo $$; exec " EMULATOR " '" + program.string() + "' 2>" + errors.string();
+        for (const std::string& word : words) {
+            line += " '" + word + "'";
+        }
+        std::FILE* pipe = popen(line.c_str(), "r");
+        const pid_t process = std::stoi(readLine(pipe));
+        std::string out = readLine(pipe);
+        if (signal != 0) {
+            kill(process, signal);
+        }
+        while (std::feof(pipe) == 0) {
+            out += readLine(pipe);
+        }
+        const int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, readFile(errors)};
+    }
+
+    static std::string readLine(std::FILE* pipe) {
+        std::string line;
+        for (int byte = 0; !line.ends_with('\n') && (byte = std::fgetc(pipe)) != EOF;) {
+            line += static_cast<char>(byte);
+        }
+        return line;
+    }
+
+    TempFolder folder;
+    fs::path program = ZOKHOST;
+    std::string empty = folder.write("empty.json", "{}");
+};
+
+TEST_F(Command, NamesWhatIsWrongAndExitsAccordingly) {
+    installProbe();
+    const std::string unknown = folder.write("unknown.json", R"({"switches": {"colour": true}})");
+    struct Case {
+        Words words;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--server", "absent.json"}, 1, "absent.json"},
+        {{"--server", unknown}, 1, "switches.colour"},
+        {{"--server", empty, "replay", unknown}, 1, "unknown.json"},
+        {{"--server", empty, "ei", "ZOK_Nothing"}, 1, "CMPI code 5 (invalid class): no provider serves ZOK_Nothing"},
+        {{"--server", empty, "ei", "ZOK_Gone"}, 1, "provider Gone cannot be loaded"},
+        {{"--server", empty, "gi", "ZOK_AutoStartProbe.Key"}, 1, "CMPI code 4 (invalid parameter): malformed path"},
+        {{"--server", empty, "cm", "ZOK_AutoStartProbe", "Echo", "Value=1"}, 1, "is not NAME:TYPE=VALUE"},
+        {{"--server", empty, "cm", "ZOK_AutoStartProbe", "Echo", "Value:uint8=256"}, 1, "\"256\" is not a uint8"},
+        {{"--server", empty, "cm", "ZOK_AutoStartProbe", "Echo", "Value:int=1"}, 1, "unknown type \"int\""},
+        {{"frobnicate"}, 2, "frobnicate"},
+        {{"gi"}, 2, "PATH"},
+        {{"watch", "--interval", "0"}, 2, "--interval"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.message);
+        const Outcome result = run(each.words);
+        EXPECT_EQ(result.status, each.status);
+        EXPECT_THAT(result.err, HasSubstr(each.message));
+    }
+
+    const Outcome json = run({"--json", "--server", empty, "cm", "ZOK_AutoStartProbe", "Echo"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.out, "{\"kind\":\"error\",\"code\":6,\"message\":\"Value not found\"}\n");
+}
+
+TEST_F(Command, SummarisesAndDumpsWithoutAMissingLibrary) {
+    installProbe();
+    const Outcome summary = run({"--server", empty});
+    EXPECT_EQ(summary.status, 0);
+    EXPECT_EQ(summary.out, "ZOKBaseServer in root/cvq\n      1  ZOK_AutoStartProbe\n");
+    EXPECT_THAT(summary.err, HasSubstr("libGone.so, which is missing"));
+
+    EXPECT_EQ(run({"dump", "--server", empty}).out, R"(root/cvq:ZOK_AutoStartProbe
+  WorkerMethodNameSpace      string  "root/cvq"
+  WorkerPollInterval         uint16  30
+  WorkerPollIntervalStagger  uint16  30
+)");
+}
+
+TEST_F(Command, ReplaysAPassForEachFileAndPrintsEventsInOrder) {
+    installProbe();
+    const Outcome result = run({"--json", "--server", empty, "replay", empty, "--dump"});
+
+    EXPECT_EQ(result.status, 0);
+    ASSERT_EQ(result.kinds(), "trap indication trap trap indication trap instance");
+    EXPECT_EQ(result.objects()[0],
+              R"({"kind":"trap","number":1,"varbinds":[{"oid":"1.98765","type":"integer","value":268}]})"_json);
+    EXPECT_EQ(result.objects()[1], R"({"kind":"indication","class":"Alert","path":"root/cvq:Alert","properties":[
+                                       {"name":"Texts","type":"string[]","value":["cut \ufffd",null]}]})"_json);
+}
+
+TEST_F(Command, WatchesFromTheStartAndShutsDownOnASignal) {
+    installProbe();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const fs::path journal = folder.write("journal", "");
+        const host::ScopedVariable variable("ZOK_JOURNAL", journal);
+        const Outcome result = run({"--json", "--server", empty, "watch"}, signal);
+
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.kinds(), "trap indication trap");
+        EXPECT_THAT(readFile(journal), HasSubstr("cleanup indication"));
+    }
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "support/Text.h"
+
+namespace host {
+namespace {
+
+using support::codeOf;
+using support::outcome;
+
+TEST(PathText, IsTheSameWhateverTheHostAndTheOrderOfKeys) {
+    const Path disk{"root/cvq", "Disk", {{"Tag", "a\"b"}, {"bay", std::uint16_t{3}}}, "somewhere"};
+    const Path link{"root/cvq", "Link", {{"Part", disk}, {"Group", "x"}}};
+
+    EXPECT_EQ(toText(disk), R"(root/cvq:Disk.bay=3,Tag="a\"b")");
+    EXPECT_EQ(toText(link), R"(root/cvq:Link.Group="x",Part="root/cvq:Disk.bay=3,Tag=\"a\\\"b\"")");
+}
+
+TEST(PathText, AnyTextSurvivesTheTripAtAnyDepth) {
+    for (const char* hardware : {"", " ", "%s%n", R"(a"b\c\)", R"(\")", "x\",Other=\"y", "Größe 磁", "cut \xc3", "a\nb",
+                                 R"(\x41)", "CVQ:Disk", R"(root/cvq:Disk.Tag="1")", "a:b.c="}) {
+        SCOPED_TRACE(hardware);
+        Path path{"root/cvq", "Disk", {{"Tag", hardware}, {"Name", "n"}}};
+        for (int depth = 0; depth < 3; ++depth) {
+            EXPECT_EQ(parsePath(toText(path)), path);
+            EXPECT_EQ(toText(path).find('\n'), std::string::npos);
+            path = Path{"root/cvq", "Link", {{"Part", path}, {"Note", hardware}}};
+        }
+    }
+}
+
+TEST(PathText, AMalformedOneIsRefusedWithThePlace) {
+    for (const char* text : {"", ":", "root/cvq:", "C.", "C.K", "C.K=", "C.K=word", R"(C.K="open)", R"(C.K="a\)",
+                             R"(C.K="a",)", R"(C.K="a"b)", R"(C.K="a",k="b")", R"(C.K="\q")", R"(C.K="\x00")",
+                             R"(C.K="n:C.K=")", "C.K=99999999999999999999"}) {
+        EXPECT_EQ(codeOf([&] { parsePath(text); }), 4) << text;
+    }
+    EXPECT_EQ(outcome([] { parsePath("C.Key"); }), "4 malformed path: expected '=' at character 6 of C.Key");
+}
+
+TEST(PathEquality, IgnoresHostKeyOrderAndTheCaseOfNamesButNotOfValues) {
+    const Path path{"root/cvq", "Disk", {{"A", "x"}, {"B", "y"}}, "somewhere"};
+
+    EXPECT_EQ(path, parsePath(R"(ROOT/cvq:DISK.b="y",a="x")"));
+    for (const char* other : {R"(root/cvq:Disk.A="X",B="y")", R"(root/cvq:Disk.A="x")", R"(root/x:Disk.A="x",B="y")",
+                              R"(root/cvq:Disk.A="x",B="y",C="z")", R"(root/cvq:Cage.A="x",B="y")"}) {
+        EXPECT_NE(path, parsePath(other));
+    }
+}
+
+TEST(DateTimeText, CoversTimesBefore1970AndAfter2038) {
+    const std::pair<const char*, DateTime> cases[] = {
+        {"19700101000000.000000+000", {0}},
+        {"19691231235959.999999+000", {-1}},
+        {"19000301000000.000000+000", {-2'203'891'200'000'000}},
+        {"21000101000001.000002+000", {4'102'444'801'000'002}},
+        {"00000000000000.000000:000", {0, true}},
+        {"00000002010203.000004:000", {176'523'000'004, true}},
+    };
+    for (const auto& [text, time] : cases) {
+        EXPECT_EQ(toText(time), text);
+        EXPECT_EQ(parseDateTime(text), time) << text;
+    }
+    EXPECT_EQ(toText(parseDateTime("20240229003000.000000+060")), "20240228233000.000000+000");
+    EXPECT_EQ(toText(parseDateTime("20240229233000.000000-060")), "20240301003000.000000+000");
+
+    for (const char* text : {"", "yesterday", "20230229000000.000000+000", "20240101240000.000000+000",
+                             "20240101000000.000000*000", "2024010100-100.000000+000", "20240101000000.000000+0000"}) {
+        EXPECT_EQ(codeOf([&] { parseDateTime(text); }), 4) << text;
+    }
+}
+
+// Every other suite trusts this comparison.
+TEST(LiteralComparison, SeesNameTypeValueAndOrderButNotIndentation) {
+    const Instance instance{
+        {}, {{"A", std::uint16_t{5}}, {"B", Value::array(CMPI_string, {"x ", Value::null(CMPI_string)})}}};
+
+    EXPECT_EQ(support::text(instance), R"(
+        A uint16 5
+        B string[] ["x ", null]
+    )");
+    for (const char* other : {"", "A uint16 5", "B string[] [\"x \", null]\nA uint16 5",
+                              "A uint32 5\nB string[] [\"x \", null]", "A uint16 5\nB string[] [\"x\", null]"}) {
+        EXPECT_NE(support::text(instance), other);
+    }
+    EXPECT_EQ(support::text(instance, {"a", "A"}), "a absent\nA uint16 5");
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,160 @@
+// Stands in for either provider. It notes each call in the journal, and misbehaves when asked to.
+#include <string>
+#include <string_view>
+
+#include "cmpi/cmpi.h"
+#include "description/Journal.h"
+
+namespace {
+
+constexpr CMPIStatus ok{CMPI_RC_OK, nullptr};
+
+const CMPIBroker* broker = nullptr;
+CMPIrc idleAnswer = CMPI_RC_OK;
+
+/// The note is the entry's kind, so that a rig lists it in order with traps and indications.
+CMPIStatus note(const std::string& text) {
+    ZOK::description::journal(text, {});
+    return ok;
+}
+
+std::string classOf(const CMPIObjectPath* path) {
+    const CMPIString* name = path->ft->getClassName(path, nullptr);
+    return name->ft->getCharPtr(name, nullptr);
+}
+
+const CMPIValue* chars(const char* text) {
+    return reinterpret_cast<const CMPIValue*>(text);
+}
+
+template <class Interface>
+CMPIStatus cleanup(Interface* mi, const CMPIContext*, CMPIBoolean terminating) {
+    note(std::string(terminating != 0 ? "cleanup " : "idle ") + mi->ft->miName);
+    return {terminating != 0 ? CMPI_RC_OK : idleAnswer, nullptr};
+}
+
+CMPIStatus enumerateNames(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* result, const CMPIObjectPath* path) {
+    result->ft->returnObjectPath(result, path);
+    return result->ft->returnDone(result);
+}
+
+/// One instance of any class, which is an autostart instance too.
+CMPIStatus getInstance(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* result, const CMPIObjectPath* path,
+                       const char**) {
+    CMPIInstance* instance = broker->eft->newInstance(broker, path, nullptr);
+    const CMPIValue seconds{.uint16 = 30};
+    instance->ft->setProperty(instance, "WorkerMethodNameSpace", chars("root/cvq"), CMPI_chars);
+    instance->ft->setProperty(instance, "WorkerPollInterval", &seconds, CMPI_uint16);
+    instance->ft->setProperty(instance, "WorkerPollIntervalStagger", &seconds, CMPI_uint16);
+    result->ft->returnInstance(result, instance);
+    return result->ft->returnDone(result);
+}
+
+CMPIStatus referenceNames(CMPIAssociationMI*, const CMPIContext*, const CMPIResult* result, const CMPIObjectPath*,
+                          const char* resultClass, const char* role) {
+    note(std::string("references ") + (resultClass != nullptr ? resultClass : "null") + ' ' +
+         (role != nullptr ? role : "null"));
+    return result->ft->returnDone(result);
+}
+
+/// A trap, an indication and another trap.
+CMPIStatus alert(const CMPIContext* context) {
+    const std::string record = std::string(
+                                   "020000000200000002000000"
+                                   "01000000cd810100") +
+                               std::string(176, '0') + "0c01" + std::string(92, '0');
+    ZOK::description::journal("trap", {{"number", std::int64_t{1}}, {"varbinds", std::vector{record}}});
+
+    const CMPIObjectPath* path = broker->eft->newObjectPath(broker, "root/cvq", "Alert", nullptr);
+    CMPIInstance* indication = broker->eft->newInstance(broker, path, nullptr);
+    const CMPIValue list{.array = broker->eft->newArray(broker, 2, CMPI_string, nullptr)};
+    list.array->ft->setElementAt(list.array, 0, chars("cut \xc3"), CMPI_chars);
+    indication->ft->setProperty(indication, "Texts", &list, CMPI_string | CMPI_ARRAY);
+    const CMPIStatus status = broker->bft->deliverIndication(broker, context, "root/cvq", indication);
+
+    ZOK::description::journal("trap", {{"number", std::int64_t{2}}, {"varbinds", std::vector<std::string>()}});
+    return status;
+}
+
+CMPIStatus invokeMethod(CMPIMethodMI*, const CMPIContext* context, const CMPIResult* result, const CMPIObjectPath* path,
+                        const char* name, const CMPIArgs* in, CMPIArgs* out) {
+    const std::string_view method = name;
+    CMPIStatus status = ok;
+    CMPIData answer{CMPI_uint32, CMPI_goodValue, {.uint32 = 0}};
+    if (method == "PerformWork") {
+        note("work " + classOf(path));
+        status = alert(context);
+    } else if (method == "Echo") {
+        answer = in->ft->getArg(in, "Value", &status);
+        out->ft->addArg(out, "Class", chars(classOf(path).c_str()), CMPI_chars);
+    } else if (method == "Relay") {
+        const CMPIObjectPath* other = broker->eft->newObjectPath(broker, "root/cvq", "ZOK_ComputerSystem", nullptr);
+        answer = broker->bft->invokeMethod(broker, context, other, "Echo", in, out, &status);
+    } else if (method == "Stay") {
+        idleAnswer = CMPI_RC_NEVER_UNLOAD;
+    }
+    if (status.rc != CMPI_RC_OK) {
+        return status;
+    }
+    result->ft->returnData(result, &answer.value, answer.type);
+    return method == "NeverDone" ? ok : result->ft->returnDone(result);
+}
+
+CMPIStatus activateFilter(CMPIIndicationMI*, const CMPIContext*, const CMPISelectExp*, const char* className,
+                          const CMPIObjectPath*, CMPIBoolean) {
+    return note(std::string("activate ") + className);
+}
+
+constexpr CMPIInstanceMIFT instanceTable{
+    .miName = "instance",
+    .cleanup = cleanup,
+    .enumerateInstanceNames = enumerateNames,
+    .enumerateInstances = getInstance,
+    .getInstance = getInstance,
+};
+constexpr CMPIAssociationMIFT associationTable{
+    .miName = "association", .cleanup = cleanup, .referenceNames = referenceNames};
+constexpr CMPIMethodMIFT methodTable{.miName = "method", .cleanup = cleanup, .invokeMethod = invokeMethod};
+constexpr CMPIIndicationMIFT indicationTable{
+    .miName = "indication",
+    .cleanup = cleanup,
+    .activateFilter = activateFilter,
+    .enableIndications = [](CMPIIndicationMI*, const CMPIContext*) { return note("enable"); },
+    .disableIndications = [](CMPIIndicationMI*, const CMPIContext*) { return note("disable"); },
+};
+
+template <class Table>
+CMPIObject<Table>* create(const CMPIBroker* given, const Table& table) {
+    static CMPIObject<Table> interface { nullptr, &table };
+    if (broker == nullptr) {
+        broker = given;
+    }
+    note(std::string("create ") + table.miName);
+    return &interface;
+}
+
+[[gnu::destructor]] void unload() {
+    note("unload");
+}
+
+}  // namespace
+
+extern "C" {
+
+CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* given, const CMPIContext*, const char*, CMPIStatus*) {
+    return create(given, instanceTable);
+}
+
+CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker* given, const CMPIContext*, const char*,
+                                                 CMPIStatus*) {
+    return create(given, associationTable);
+}
+
+CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* given, const CMPIContext*, const char*, CMPIStatus*) {
+    return create(given, methodTable);
+}
+
+CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* given, const CMPIContext*, const char*, CMPIStatus*) {
+    return create(given, indicationTable);
+}
+}
