@@ -1,7 +1,10 @@
+// The texts that the classes of disks and enclosures share.
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "zokarray/TarnArrayEnclosure.h"
 #include "zokarray/TarnArrayPhysicalDisk.h"
 
 namespace ZOK {
@@ -10,9 +13,19 @@ namespace ZOK {
 inline constexpr const char* driveNotFound =
     "getInstance,findPhysicalDiskInVector could not find drive based on serial # or location";
 
+inline constexpr std::string_view notAvailable = "N/A";
+
+constexpr std::string_view orNotAvailable(std::string_view text) {
+    return text.empty() ? notAvailable : text;
+}
+
 /// Where the disk is, for people.
 inline std::string locationText(const TarnArrayPhysicalDisk& disk) {
     return pathsToUserStr(disk.getPaths(), disk.getBay());
+}
+
+inline std::string locationText(const TarnArrayEnclosure& enclosure) {
+    return pathsToUserStr(enclosure.getPaths(), noBay);
 }
 
 }  // namespace ZOK

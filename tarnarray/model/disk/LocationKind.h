@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ZOK {
+
+/// What a text in ElementLocationTag or LocationInformation tells.
+enum class LocationKind : std::uint16_t { Port = 13, Placement = 19, Bay = 20, DuplexPosition = 22 };
+
+}  // namespace ZOK
