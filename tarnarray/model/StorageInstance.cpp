@@ -33,13 +33,18 @@ TarnArrayEnclosure EnclosureInstance::findEnclosure() const {
     return enclosures[index];
 }
 
-TarnArrayLogicalDisk LogicalDriveInstance::findDrive() const {
+std::optional<TarnArrayLogicalDisk> LogicalDriveInstance::lastDrive() const {
     const LogicalDiskList drives = lastLogicalDisksOf(*getController());
     const int index = findLogicalDiskInVector(_serialNumber, drives);
-    if (index < 0) {
+    return index < 0 ? std::nullopt : std::optional(drives[index]);
+}
+
+TarnArrayLogicalDisk LogicalDriveInstance::findDrive() const {
+    auto drive = lastDrive();
+    if (!drive) {
         fail("getInstance, findLogicalDiskInVector could not find logical based on serial #");
     }
-    return drives[index];
+    return *std::move(drive);
 }
 
 }  // namespace ZOK

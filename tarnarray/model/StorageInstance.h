@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,8 @@ protected:
         : ControllerInstance(log, ns, className, controllerNumber, controller),
           _serialNumber(drive.getSerialNumber()) {}
 
+    /// Nothing when the drive has left the snapshot.
+    std::optional<TarnArrayLogicalDisk> lastDrive() const;
     /// Fails the request when the drive has left the snapshot.
     TarnArrayLogicalDisk findDrive() const;
 
