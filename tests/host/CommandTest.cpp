@@ -91,6 +91,38 @@ protected:
     std::string empty = folder.write("empty.json", "{}");
 };
 
+TEST_F(Command, AnswersForThePathsThatItPrints) {
+    const std::string server = folder.write("odd.json", R"({"hostName": "h", "controllers": [
+        {"serialNumber": "%s\"\\ü", "disks": [{"id": 1}]}]})");
+    const std::string system = R"(root/cvq:ZOK_TAArraySystem.CreationClassName="ZOK_TAArraySystem",Name="%s\"\\ü")";
+    const std::string computer = R"(root/cvq:ZOK_ComputerSystem.CreationClassName="ZOK_ComputerSystem",Name="h")";
+    const auto ask = [&](Words words) {
+        words.insert(words.begin(), {"--server", server});
+        const Outcome result = run(words);
+        EXPECT_EQ(result.status, 0) << result.err << result.out;
+        return result;
+    };
+
+    EXPECT_EQ(ask({"ein", "ZOK_TAArraySystem"}).out, system + '\n');
+    EXPECT_EQ(ask({"gi", system}).out, ask({"ei", "ZOK_TAArraySystem"}).out);
+    EXPECT_EQ(ask({"cm", system, "Identify", "Duration:uint32=30"}).out, "return uint32 0\n");
+    EXPECT_EQ(ask({"ain", system, "--assoc-class", "CIM_ComponentCS", "--role", "PartComponent"}).out, computer + '\n');
+    EXPECT_EQ(ask({"ain", system, "--assoc-class", "CIM_ComponentCS", "--result-role", "PartComponent"}).out, "");
+    EXPECT_EQ(ask({"--json", "ai", computer, "--result-class", "ZOK_TAArraySystem"}).objects().at(0)["path"], system);
+
+    const Json link = ask({"--json", "rin", system, "--result-class", "CIM_ComponentCS"}).objects().at(0);
+    EXPECT_EQ(link["class"], "ZOK_TAComputerSystemArraySystem");
+    const Outcome association = ask({"--json", "gi", link["path"]});
+    EXPECT_EQ(association.out, ask({"--json", "ri", system, "--result-class", "CIM_ComponentCS"}).out);
+    EXPECT_THAT(association.objects().at(0)["properties"].get<std::vector<Json>>(),
+                testing::Contains(Json{{"name", "PartComponent"}, {"type", "reference"}, {"value", system}}));
+}
+
+TEST_F(Command, ServesTheRackByDefault) {
+    const Outcome result = run({"--json", "ein", "ZOK_TAArraySystem"});
+    EXPECT_EQ(result.kinds(), "path path") << result.out;
+}
+
 TEST_F(Command, NamesWhatIsWrongAndExitsAccordingly) {
     installProbe();
     const std::string unknown = folder.write("unknown.json", R"({"switches": {"colour": true}})");
@@ -141,14 +173,17 @@ TEST_F(Command, SummarisesAndDumpsWithoutAMissingLibrary) {
 
 TEST_F(Command, ReplaysAPassForEachFileAndPrintsEventsInOrder) {
     installProbe();
-    const Outcome result = run({"--json", "--server", empty, "replay", empty, "--dump"});
+    const std::string next = folder.write("next.json", "{}");
+    const Outcome result = run({"--json", "--server", empty, "replay", next, "--dump"});
 
     EXPECT_EQ(result.status, 0);
     ASSERT_EQ(result.kinds(), "trap indication trap trap indication trap instance");
     EXPECT_EQ(result.objects()[0],
               R"({"kind":"trap","number":1,"varbinds":[{"oid":"1.98765","type":"integer","value":268}]})"_json);
-    EXPECT_EQ(result.objects()[1], R"({"kind":"indication","class":"Alert","path":"root/cvq:Alert","properties":[
-                                       {"name":"Texts","type":"string[]","value":["cut \ufffd",null]}]})"_json);
+    EXPECT_EQ(result.objects()[1]["properties"][0],
+              R"({"name":"Texts","type":"string[]","value":["cut \ufffd",null]})"_json);
+    EXPECT_EQ(result.objects()[1]["properties"][1]["value"], empty);
+    EXPECT_EQ(result.objects()[4]["properties"][1]["value"], next);
 }
 
 TEST_F(Command, WatchesFromTheStartAndShutsDownOnASignal) {

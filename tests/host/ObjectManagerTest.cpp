@@ -179,6 +179,15 @@ TEST(ObjectManager, ServesTheHypervisorsOwnInstances) {
     EXPECT_EQ(codeOf([&] { rig.instances("root/cvq:Image"); }), 5);
 }
 
+TEST(ConsistencyCheck, FindsADanglingReferenceAndAnAssociationThatCannotBeWalked) {
+    Rig rig("{}", probes({baseProvider}));
+
+    EXPECT_STREQ(consistent(rig).message(), R"(2 problems
+root/cvq:ZOK_RunningOS.Dependent="root/cvq:ZOK_TADiskDrive" refers to root/cvq:ZOK_TADiskDrive, which is not enumerated
+references of root/cvq:ZOK_TADiskDrive (+ unexpected, - missing)
+  - root/cvq:ZOK_RunningOS.Dependent="root/cvq:ZOK_TADiskDrive")");
+}
+
 TEST(ObjectManagerThreads, LoadsOnceAndLosesNoEvent) {
     constexpr std::uint32_t threadCount = 4;
     constexpr std::uint32_t rounds = 50;

@@ -1,4 +1,5 @@
 // Stands in for either provider. It notes each call in the journal, and misbehaves when asked to.
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -33,15 +34,34 @@ CMPIStatus cleanup(Interface* mi, const CMPIContext*, CMPIBoolean terminating) {
     return {terminating != 0 ? CMPI_RC_OK : idleAnswer, nullptr};
 }
 
+CMPIValue absentEnd() {
+    return {.ref = broker->eft->newObjectPath(broker, "root/cvq", "ZOK_TADiskDrive", nullptr)};
+}
+
+/// Every class has one keyless instance, but for one association that refers to a disk and cannot be walked.
+const CMPIObjectPath* instanceOf(const CMPIObjectPath* path) {
+    if (classOf(path) != "ZOK_RunningOS") {
+        return path;
+    }
+    CMPIObjectPath* association = broker->eft->newObjectPath(broker, "root/cvq", "ZOK_RunningOS", nullptr);
+    const CMPIValue end = absentEnd();
+    association->ft->addKey(association, "Dependent", &end, CMPI_ref);
+    return association;
+}
+
 CMPIStatus enumerateNames(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* result, const CMPIObjectPath* path) {
-    result->ft->returnObjectPath(result, path);
+    result->ft->returnObjectPath(result, instanceOf(path));
     return result->ft->returnDone(result);
 }
 
-/// One instance of any class, which is an autostart instance too.
+/// Whatever its class, it has the properties of an autostart instance.
 CMPIStatus getInstance(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* result, const CMPIObjectPath* path,
                        const char**) {
-    CMPIInstance* instance = broker->eft->newInstance(broker, path, nullptr);
+    CMPIInstance* instance = broker->eft->newInstance(broker, instanceOf(path), nullptr);
+    if (classOf(path) == "ZOK_RunningOS") {
+        const CMPIValue end = absentEnd();
+        instance->ft->setProperty(instance, "Dependent", &end, CMPI_ref);
+    }
     const CMPIValue seconds{.uint16 = 30};
     instance->ft->setProperty(instance, "WorkerMethodNameSpace", chars("root/cvq"), CMPI_chars);
     instance->ft->setProperty(instance, "WorkerPollInterval", &seconds, CMPI_uint16);
@@ -54,6 +74,11 @@ CMPIStatus referenceNames(CMPIAssociationMI*, const CMPIContext*, const CMPIResu
                           const char* resultClass, const char* role) {
     note(std::string("references ") + (resultClass != nullptr ? resultClass : "null") + ' ' +
          (role != nullptr ? role : "null"));
+    return result->ft->returnDone(result);
+}
+
+CMPIStatus associatorNames(CMPIAssociationMI*, const CMPIContext*, const CMPIResult* result, const CMPIObjectPath*,
+                           const char*, const char*, const char*, const char*) {
     return result->ft->returnDone(result);
 }
 
@@ -70,6 +95,7 @@ CMPIStatus alert(const CMPIContext* context) {
     const CMPIValue list{.array = broker->eft->newArray(broker, 2, CMPI_string, nullptr)};
     list.array->ft->setElementAt(list.array, 0, chars("cut \xc3"), CMPI_chars);
     indication->ft->setProperty(indication, "Texts", &list, CMPI_string | CMPI_ARRAY);
+    indication->ft->setProperty(indication, "Server", chars(std::getenv("ZOK_SERVER")), CMPI_chars);
     const CMPIStatus status = broker->bft->deliverIndication(broker, context, "root/cvq", indication);
 
     ZOK::description::journal("trap", {{"number", std::int64_t{2}}, {"varbinds", std::vector<std::string>()}});
@@ -113,7 +139,7 @@ constexpr CMPIInstanceMIFT instanceTable{
     .getInstance = getInstance,
 };
 constexpr CMPIAssociationMIFT associationTable{
-    .miName = "association", .cleanup = cleanup, .referenceNames = referenceNames};
+    .miName = "association", .cleanup = cleanup, .associatorNames = associatorNames, .referenceNames = referenceNames};
 constexpr CMPIMethodMIFT methodTable{.miName = "method", .cleanup = cleanup, .invokeMethod = invokeMethod};
 constexpr CMPIIndicationMIFT indicationTable{
     .miName = "indication",
