@@ -4,6 +4,8 @@
 #include "common/ProviderEntry.h"
 #include "core/StorageConstants.h"
 #include "model/arraysystem/ArraySystem.h"
+#include "model/disk/DiskDrive.h"
+#include "model/volume/StorageVolume.h"
 #include "zokbase/AutoMutex.h"
 #include "zokbase/ZOKPhysloc.h"
 #include "zokbase/ZOKUtil.h"
@@ -128,6 +130,12 @@ void ZOKTarnArrayProvider::invokeMethod(const CmpiContext& context, const CmpiOb
 MethodResult ZOKTarnArrayProvider::invokeClassMethod(const CmpiObjectPath& path, const CmpiName& method,
                                                      const CmpiArgs& arguments) {
     const AutoMutex lock(_providerLock);
+    if (path.getClassName() == diskDriveClassName) {
+        return invokeOn<ZOK_TADiskDrive>(_instances.getManagedInstance(path), method, arguments);
+    }
+    if (path.getClassName() == storageVolumeClassName) {
+        return invokeOn<ZOK_TAStorageVolume>(_instances.getManagedInstance(path), method, arguments);
+    }
     if (path.getClassName() == arraySystemClassName) {
         return invokeOn<ZOK_TAArraySystem>(_instances.getManagedInstance(path), method, arguments);
     }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "core/SnapshotTransaction.h"
 #include "model/Identify.h"
 #include "zokarray/TarnArrayController.h"
 #include "zokbase/CmpiManagedInstanceCollection.h"
@@ -72,6 +73,7 @@ private:
     /// Guards the instances and the controller objects.
     std::mutex _providerLock;
     CmpiManagedInstanceCollection _instances;
+    UnappliedSnapshots _unappliedSnapshots;
     std::optional<LocationService> _locationService;
     std::unique_ptr<InternalTarnArrayControllerKDA> _internalTAControllerKDA;
 };

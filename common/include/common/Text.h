@@ -21,6 +21,11 @@ std::string concat(const Pieces&... pieces) {
     return text;
 }
 
+/// The size of a list, for "%d".
+constexpr int countOf(const auto& list) {
+    return static_cast<int>(list.size());
+}
+
 constexpr bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
