@@ -16,6 +16,13 @@ static void readFields(Fields& fields, Switches& out) {
     fields.read("testIndications", out.testIndications);
 }
 
+static void readFields(Fields& fields, ManagementProcessor& out) {
+    fields.read("noAccess", out.noAccess);
+    fields.read("refuseHostName", out.refuseHostName);
+    fields.read("refuseTraps", out.refuseTraps);
+    fields.read("refuseEvents", out.refuseEvents);
+}
+
 static void readFields(Fields& fields, HypervisorInstance::Property& out) {
     static constexpr std::array types{Word{"string", 0}, Word{"datetime", 1}};
     if (const std::optional<Value> type = fields.take("type")) {
@@ -50,6 +57,7 @@ static void readFields(Fields& fields, HypervisorInstance& out) {
 static void readFields(Fields& fields, Server& out) {
     fields.read("hostName", out.hostName);
     fields.read("switches", out.switches);
+    fields.read("managementProcessor", out.managementProcessor);
     fields.read("hypervisorInstances", out.hypervisorInstances);
     fields.read("controllers", out.controllers);
     fields.read("faults", out.faults);

@@ -17,6 +17,14 @@ struct Switches {
     bool testIndications = false;
 };
 
+/// The ways in which the management processor fails. By default it takes all that it is given.
+struct ManagementProcessor {
+    bool noAccess = false;
+    bool refuseHostName = false;
+    bool refuseTraps = false;
+    bool refuseEvents = false;
+};
+
 /// An instance that the hypervisor's own providers serve.
 struct HypervisorInstance {
     struct Key {
@@ -38,6 +46,7 @@ struct HypervisorInstance {
 struct Server {
     std::optional<std::string> hostName;
     Switches switches;
+    ManagementProcessor managementProcessor;
     std::vector<HypervisorInstance> hypervisorInstances;
     std::vector<Controller> controllers;
     Faults faults;
