@@ -9,20 +9,10 @@ class ZOK_TADriveCage final : public EnclosureInstance {
 public:
     ZOK_TADriveCage(const Logger& log, std::string_view ns, int controllerNumber, const TarnArrayEnclosure& enclosure,
                     TarnArrayController* controller)
-        : EnclosureInstance(log, ns, "ZOK_TADriveCage", controllerNumber, enclosure, controller),
-          _serialNumber(enclosure.getSerialNumber()),
-          _paths(enclosure.getLastAllPhysicalPaths()) {}
+        : EnclosureInstance(log, ns, "ZOK_TADriveCage", controllerNumber, enclosure, controller) {}
 
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
-
-    // As they were when the instance was made.
-    const std::string& getSerialNumber() const { return _serialNumber; }
-    const PhysicalPaths& getPaths() const { return _paths; }
-
-private:
-    std::string _serialNumber;
-    PhysicalPaths _paths;
 };
 
 /// Lists the ports that the enclosure had when the instance was made.
