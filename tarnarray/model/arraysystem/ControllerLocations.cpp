@@ -5,6 +5,7 @@
 
 #include "common/Read.h"
 #include "core/ControllerIdentity.h"
+#include "model/LocationKind.h"
 #include "zokbase/ZOKPhysloc.h"
 #include "zokcmpi/CmpiStatus.h"
 
@@ -12,12 +13,6 @@ namespace ZOK {
 namespace {
 
 using Data = TarnArrayControllerData;
-
-/// Values of ElementLocationTagDesc.
-enum class TagKind : std::uint16_t { External = 3, Controller = 23 };
-
-/// The value of LocationInfoDesc for the innermost level of an array system's location.
-constexpr std::uint16_t describesArraySystem = 3;
 
 constexpr std::size_t locationTextSize = 24;
 
@@ -31,7 +26,7 @@ std::string locationText(const physloc_t& location) {
     return text.data();
 }
 
-void addLabels(CmpiInstance& instance, const std::string& name, const physloc_t& location, TagKind tagKind) {
+void addLabels(CmpiInstance& instance, const std::string& name, const physloc_t& location, LocationKind tagKind) {
     instance.addKeyProperties();
     instance.addProperty("Caption", name);
     instance.addProperty("Description", name);
@@ -68,7 +63,7 @@ CmpiInstance ZOK_TAArraySystemLocation::getInstance() const {
                          "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.");
     }
     if (!information.empty()) {
-        descriptors.at(0) = describesArraySystem;
+        descriptors.at(0) = low16(LocationKind::Slot);
         if (!isInSlot(location)) {
             information.front() = "0";
         }
@@ -76,7 +71,7 @@ CmpiInstance ZOK_TAArraySystemLocation::getInstance() const {
 
     auto instance = newInstance();
     addLabels(instance, getControllerDisplayName(data), location,
-              isNullLocation(location) ? TagKind::External : TagKind::Controller);
+              isNullLocation(location) ? LocationKind::Slot : LocationKind::Controller);
     instance.addProperty("LocationInfoDesc", uint16ArrayOf(descriptors));
     instance.addProperty("LocationInformation", stringArrayOf(information));
     return instance;
@@ -105,7 +100,7 @@ CmpiInstance ZOK_TAArrayControllerLocation::getInstance() const {
     }
 
     auto instance = newInstance();
-    addLabels(instance, controllerLocationName(data), location, TagKind::Controller);
+    addLabels(instance, controllerLocationName(data), location, LocationKind::Controller);
     instance.addProperty("LocationInformation", stringArrayOf(information));
     instance.addProperty("LocationInfoDesc", uint16ArrayOf(descriptors));
     return instance;

@@ -4,8 +4,8 @@
 #include "common/Read.h"
 #include "common/Text.h"
 #include "core/ControllerIdentity.h"
+#include "model/LocationKind.h"
 #include "model/disk/DiskTexts.h"
-#include "model/disk/LocationKind.h"
 
 namespace ZOK {
 

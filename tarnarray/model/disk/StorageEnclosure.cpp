@@ -5,9 +5,9 @@
 #include "common/Properties.h"
 #include "common/Table.h"
 #include "common/Text.h"
+#include "model/LocationKind.h"
 #include "model/arraysystem/ArraySystem.h"
 #include "model/disk/DiskTexts.h"
-#include "model/disk/LocationKind.h"
 
 namespace ZOK {
 namespace {
