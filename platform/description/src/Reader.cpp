@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BaseServerReader.h"
 #include "StorageReader.h"
 
 namespace ZOK::description {
@@ -54,11 +55,21 @@ static void readFields(Fields& fields, HypervisorInstance& out) {
     fields.read("properties", out.properties);
 }
 
+static void readFields(Fields& fields, Faults& out) {
+    fields.read("nthStorageRead", out.nthStorageRead);
+    fields.read("locationLists", out.locationLists);
+    fields.read("baseServer", out.baseServer);
+}
+
 static void readFields(Fields& fields, Server& out) {
     fields.read("hostName", out.hostName);
     fields.read("switches", out.switches);
     fields.read("managementProcessor", out.managementProcessor);
     fields.read("hypervisorInstances", out.hypervisorInstances);
+    fields.read("system", out.system);
+    fields.read("blades", out.blades);
+    fields.read("leds", out.leds);
+    fields.read("firmware", out.firmware);
     fields.read("controllers", out.controllers);
     fields.read("faults", out.faults);
 }

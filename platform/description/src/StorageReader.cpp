@@ -367,9 +367,4 @@ void readFields(Fields& fields, Controller& out) {
     readFailures(fields, out);
 }
 
-void readFields(Fields& fields, Faults& out) {
-    fields.read("nthStorageRead", out.nthStorageRead);
-    fields.read("locationLists", out.locationLists);
-}
-
 }  // namespace ZOK::description

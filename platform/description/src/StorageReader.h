@@ -6,6 +6,5 @@
 namespace ZOK::description {
 
 void readFields(Fields& fields, Controller& out);
-void readFields(Fields& fields, Faults& out);
 
 }  // namespace ZOK::description

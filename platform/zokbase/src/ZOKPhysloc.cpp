@@ -29,6 +29,11 @@ namespace ZOKPhysloc {
 void init(int /*client*/) {}
 void close(int /*client*/) {}
 
+bool isIronKite() {
+    const auto server = description::current();
+    return server->system && server->system->ironKite.value_or(false);
+}
+
 std::string physlocToHWLocation(const physloc_t& location) {
     switch (locationType(location)) {
     case LocationType::PciSlot:

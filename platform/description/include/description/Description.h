@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "description/BaseServer.h"
 #include "description/Storage.h"
 
 /// The hardware that the platform libraries report, as a JSON file describes it: see docs/server-description.md.
@@ -43,11 +44,23 @@ struct HypervisorInstance {
     std::vector<Property> properties;
 };
 
+struct Faults {
+    /// Counted from 1; 0 for none.
+    std::uint32_t nthStorageRead = 0;
+    /// The location service cannot list the levels of a location.
+    bool locationLists = false;
+    BaseServerFaults baseServer;
+};
+
 struct Server {
     std::optional<std::string> hostName;
     Switches switches;
     ManagementProcessor managementProcessor;
     std::vector<HypervisorInstance> hypervisorInstances;
+    std::optional<readings::System> system;
+    std::vector<readings::Blade> blades;
+    std::vector<readings::Led> leds;
+    std::vector<readings::Firmware> firmware;
     std::vector<Controller> controllers;
     Faults faults;
 };

@@ -22,11 +22,4 @@ struct Controller {
     IdentifyOutcome identify = IdentifyOutcome::Ok;
 };
 
-struct Faults {
-    /// Counted from 1; 0 for none.
-    std::uint32_t nthStorageRead = 0;
-    /// The location service cannot list the levels of a location.
-    bool locationLists = false;
-};
-
 }  // namespace ZOK::description

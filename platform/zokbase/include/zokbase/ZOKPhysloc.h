@@ -20,6 +20,9 @@ namespace ZOKPhysloc {
 void init(int client);
 void close(int client);
 
+/// True on a server that is made of several blades.
+bool isIronKite();
+
 /// "Slot 3", "Embedded", or "Controller" for a device outside the server.
 std::string physlocToHWLocation(const physloc_t& location);
 

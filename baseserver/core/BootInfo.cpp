@@ -1,0 +1,36 @@
+#include "core/BootInfo.h"
+
+#include "common/Text.h"
+#include "zokbase/ZOKUtil.h"
+#include "zokcmpi/CmpiStatus.h"
+
+namespace ZOK {
+
+std::optional<std::time_t> BootInfo::bootUpTime() const {
+    try {
+        const CmpiDateTime time = makeCmpiDateTime(lastBootUpTime);
+        return time.isInterval() ? std::nullopt : std::optional(time.getTimeT());
+    } catch (const CmpiStatus&) {
+        return std::nullopt;
+    }
+}
+
+BootInfo getHypervisorBootInfo(const Logger& log, const CmpiContext& context) {
+    const CmpiMBService broker(ZOKUtil::getBroker(), log);
+    const auto images = makeCmpiObjectPath("root/cimv2", "VMware_HypervisorSoftwareIdentity");
+    try {
+        for (const CmpiInstance& image : broker.enumInstances(context, images)) {
+            const std::string caption = image.getProperty("ElementName").getText();
+            if (!contains(caption, "Alt Boot Bank")) {
+                const std::string started = image.getProperty("LastStartTime").getText();
+                log.info("VMware Caption: %s, Last Boot Up Time: %s", caption.c_str(), started.c_str());
+                return {caption, started};
+            }
+        }
+    } catch (...) {
+        // The server is worth serving without the two.
+    }
+    return {};
+}
+
+}  // namespace ZOK

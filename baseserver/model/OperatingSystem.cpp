@@ -1,0 +1,62 @@
+#include "model/OperatingSystem.h"
+
+#include <array>
+
+#include "common/Constants.h"
+#include "common/Properties.h"
+#include "common/Table.h"
+
+namespace ZOK {
+namespace {
+
+constexpr std::uint16_t primaryStatusOk = 1;
+
+constexpr std::array osTypes{
+    Entry{operatingSystemEnum::Hypervisor, OSType::VM},
+    Entry{operatingSystemEnum::Linux, OSType::Linux},
+};
+
+}  // namespace
+
+OSType osTypeOf(const SystemRecord& system) {
+    return lookUp(osTypes, tryRead(system, &SystemRecord::getOSType), OSType::Unknown);
+}
+
+CmpiObjectPath ZOK_OperatingSystem::getPath() const {
+    auto path = newPath();
+    path.addKey("CreationClassName", getClassName());
+    path.addKey("CSCreationClassName", computerSystemClassName);
+    path.addKey("CSName", path.getHost());
+    path.addKey("Name", readOr(_system, &SystemRecord::getHostOSName, "undefined"));
+    return path;
+}
+
+CmpiInstance ZOK_OperatingSystem::getInstance() const {
+    const auto name = tryRead(_system, &SystemRecord::getHostOSName);
+
+    auto instance = newInstance();
+    instance.addKeyProperty("CSName");
+    instance.addKeyProperty("CreationClassName");
+    instance.addOptional("Name", name);
+    instance.addOptional("ElementName", name);
+    instance.addKeyProperty("CSCreationClassName");
+    instance.addProperty("OSType", osTypeOf(_system));
+    instance.addProperty("EnabledState", EnabledState::Enabled);
+    instance.addProperty("RequestedState", RequestedState::Unknown);
+    instance.addProperty("Status", "OK");
+    instance.addProperty("HealthState", Health::Ok);
+    instance.addProperty("PrimaryStatus", primaryStatusOk);
+    instance.addProperty("OperationalStatus", uint16Array(OperationalStatus::Ok));
+    instance.addProperty("StatusDescriptions", stringArray("Operating System is operating properly"));
+    instance.addOptional("Description", tryRead(_system, &SystemRecord::getHostOSDescription));
+    instance.addOptional("Version", tryRead(_system, &SystemRecord::getHostOSVersion));
+    instance.addOptional("Caption", tryRead(_system, &SystemRecord::getHostOSCaption));
+    if (const auto bootTime = tryRead(_system, &SystemRecord::getLastBootUpTime)) {
+        instance.addProperty("LastBootUpTime", makeCmpiDateTime(*bootTime));
+    }
+    instance.addOptional("OtherTypeDescription", tryRead(_system, &SystemRecord::getOtherTypeDescription));
+    instance.addProperty("LocalDateTime", makeCurrentDateTime());
+    return instance;
+}
+
+}  // namespace ZOK
