@@ -57,6 +57,7 @@ private:
         const ControllerChanges changes{_log, model, transaction.before(), lists, pending};
         model.pools = changes.findAll<ZOK_TAStoragePool>("found storage pool");
 
+        arrayController.manageDynamic(_indicationsActive, _context, lists, _instances);
         transaction.includeUnapplied(lists);
         _logSizes(lists);
 
