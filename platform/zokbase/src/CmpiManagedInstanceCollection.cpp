@@ -22,27 +22,29 @@ void CmpiManagedInstanceCollection::createInstance(std::unique_ptr<CmpiManagedIn
         try {
             _link(*association);
         } catch (...) {
-            _erase(added);  // an association that its ends do not know of would outlive them
+            // An association that its ends do not know of would outlive them.
+            _unlink(*association);
+            store.instances.pop_back();
+            --_size;
             throw;
         }
     }
 }
 
 void CmpiManagedInstanceCollection::deleteInstance(const CmpiManagedInstance& instance) {
-    for (const CmpiManagedRelation* association : associationsOf(instance)) {
-        deleteInstance(*association);
-    }
-    _erase(instance);
+    _detach(instance);
+    _eraseIf(_classes.at(instance.getClassName()), [&instance](const auto& owned) { return owned.get() == &instance; });
 }
 
 void CmpiManagedInstanceCollection::cleanup() {
-    // Backwards, because a deletion can take other instances with it.
+    const auto hidden = [](const auto& owned) { return !owned->visible(); };
     for (auto& [className, store] : _classes) {
-        for (std::size_t i = store.instances.size(); i-- > 0;) {
-            if (i < store.instances.size() && !store.instances[i]->visible()) {
-                deleteInstance(*store.instances[i]);
+        for (const auto& instance : store.instances) {
+            if (hidden(instance)) {
+                _detach(*instance);
             }
         }
+        _eraseIf(store, hidden);
     }
 }
 
@@ -146,13 +148,20 @@ void CmpiManagedInstanceCollection::_unlink(const CmpiManagedRelation& associati
     }
 }
 
-void CmpiManagedInstanceCollection::_erase(const CmpiManagedInstance& instance) {
-    ClassStore& store = _classes.at(instance.getClassName());
+void CmpiManagedInstanceCollection::_detach(const CmpiManagedInstance& instance) {
+    for (const CmpiManagedRelation* association : associationsOf(instance)) {
+        deleteInstance(*association);
+    }
     if (const auto* association = dynamic_cast<const CmpiManagedRelation*>(&instance)) {
         _unlink(*association);
     }
-    store.index.clear();
-    _size -= std::erase_if(store.instances, [&instance](const auto& owned) { return owned.get() == &instance; });
+}
+
+void CmpiManagedInstanceCollection::_eraseIf(ClassStore& store, const auto& doomed) {
+    if (const std::size_t erased = std::erase_if(store.instances, doomed); erased > 0) {
+        store.index.clear();
+        _size -= erased;
+    }
 }
 
 }  // namespace ZOK

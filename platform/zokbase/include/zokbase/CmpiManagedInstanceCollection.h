@@ -95,7 +95,9 @@ private:
     void _forEachFarEnd(const CmpiObjectPath& path, const AssociatorFilter& filter, const auto& visit) const;
     void _link(const CmpiManagedRelation& association);
     void _unlink(const CmpiManagedRelation& association);
-    void _erase(const CmpiManagedInstance& instance);
+    /// Cuts every tie to an instance that is about to be erased.
+    void _detach(const CmpiManagedInstance& instance);
+    void _eraseIf(ClassStore& store, const auto& doomed);
     static bool _joinsCollectedInstances(const CmpiManagedRelation& association);
 
     Logger _log;
