@@ -146,7 +146,7 @@ constexpr auto temperatureEvents = std::to_array<EventRecord>({
     {7, Information, cleared, "Enclosure temperature OK", "The enclosure's temperature is normal again.", noAction},
     {8, Warning, heat, "Enclosure temperature high", "The enclosure is warmer than it should be.", checkCooling},
     {9, Critical, heat, "Enclosure temperature critical", "The enclosure is hot enough to damage its disks.",
-     "Restore the cooling now, or stop using the enclosure's volumes and power it off."},
+     "Restore the cooling now, or power the enclosure off."},
 });
 
 constexpr auto serverEvents = std::to_array<EventRecord>({
