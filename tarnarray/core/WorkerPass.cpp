@@ -1,6 +1,7 @@
 // The periodic work: look at each controller, raise its alerts, and bring the model up to date.
 #include <deque>
 
+#include "alerts/Senders.h"
 #include "core/HardwareChanges.h"
 #include "core/TarnArrayProvider.h"
 #include "views/Views.h"
@@ -110,6 +111,7 @@ std::uint32_t ZOKTarnArrayProvider::_backgroundWorker(const CmpiContext& context
     _log.info("::_backgroundWorker");
     if (_indicationsActive && _heartbeatEnabled) {
         _log.info("Send heartbeat indication");
+        sendHeartbeat(_log, context);
     }
     try {
         std::vector<CmpiInstance> collections;

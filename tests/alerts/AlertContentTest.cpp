@@ -505,7 +505,7 @@ TEST_F(Alerts, ARefusedDeliveryStillPassesTheTrapAndThePassGoesOn) {
 }
 
 TEST(Heartbeat, IsNumberedAndNamesNoHardware) {
-    Rig rig(R"({"switches": {"heartbeat": true}})", {.providers = {storageProvider}});
+    Rig rig(R"({"switches": {"heartbeat": true}, "controllers": [{}]})", {.providers = {storageProvider}});
     rig.indicationsOn();
     rig.pass();
     rig.pass();

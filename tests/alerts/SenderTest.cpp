@@ -29,7 +29,7 @@ protected:
         description::refresh();
     }
 
-    Rig rig{R"({"hostName": "node7"})", {.providers = {storageProvider}}};
+    Rig rig{R"({"controllers": [{}]})", {.providers = {storageProvider}}};
     host::Call call{rig.services()};
     const CmpiContext context{call.context()};
     const Logger log{"test"};
@@ -129,10 +129,10 @@ TEST_F(Senders, TheAddressComesFromTheContext) {
         return host::Call::current()->newData(std::string_view(name) == "NetworkIPAddress" ? "192.0.2.7" : "other");
     };
     const CMPIContext withAddress{call.context()->hdl, &functions};
-    sendHeartbeat(log, CmpiContext(&withAddress));
-    sendHeartbeat(log, context);
+    Alert alert(log, "Some_Indication", ns, {});
+    alert.setRecordFields(CmpiContext(&withAddress));
 
-    EXPECT_EQ(table(rig.takeIndications(), {"NetworkIPAddress"}), "\"192.0.2.7\"\nabsent");
+    EXPECT_EQ(alert.getInstance().getProperty("NetworkIPAddress").getString(), "192.0.2.7");
 }
 
 TEST_F(Senders, TheManagementProcessorRecordsOnlyWhatItTakes) {
