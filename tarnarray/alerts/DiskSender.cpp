@@ -92,7 +92,8 @@ Trap trapOf(const DiskTrap& row, const DiskAlert& fields) {
                         {"cvkDaPhyDrvBusNumber", column(50), fields.boxNumber},
                     });
     if (row.number == wearTrap) {
-        trap.variables.push_back({"cvkDaPhyDrvSSDWearStatus", column(73), int{fields.currentStatus}});
+        const TrapVariable wear{"cvkDaPhyDrvSSDWearStatus", column(73), int{fields.currentStatus}};
+        trap.variables.push_back(wear);
     }
     return trap;
 }
