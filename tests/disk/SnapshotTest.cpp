@@ -5,6 +5,7 @@
 #include "host/Broker.h"
 #include "model/disk/DiskAssociations.h"
 #include "model/disk/EnclosureAssociations.h"
+#include "model/volume/VolumeAssociations.h"
 #include "support/LogCapture.h"
 #include "zokcmpi/CmpiStatus.h"
 
@@ -48,6 +49,7 @@ TEST_F(InstanceAndSnapshot, ADiskThatHasLeftFailsTheRequestEvenIfAnotherHasItsBa
     expectFailure<ZOK_TAMediaAccessStatData>(disk, "getInstance," + notFound + " or location");
     expectFailure<ZOK_TADiskPhysicalPackage>(disk, "getInstance, " + notFound + " or location");
     expectFailure<ZOK_TADiskDriveLocation>(disk, "getInstance, " + notFound + " or location");
+    expectFailure<ZOK_TAStorageExtent>(disk, "getInstance, " + notFound + " or location");
     expectFailure<ZOK_TADiskDriveFirmware>(disk, "getInstance, " + notFound);
 
     host::Call call;
@@ -66,6 +68,22 @@ TEST_F(InstanceAndSnapshot, AnEnclosureThatHasLeftFailsTheRequest) {
     expectFailure<ZOK_TAEnclosureFirmware>(enclosure, text);
     expectFailure<ZOK_TADriveCage>(enclosure, text);
     expectFailure<ZOK_TADriveCageLocation>(enclosure, text);
+}
+
+TEST_F(InstanceAndSnapshot, ALogicalDriveThatHasLeftFailsTheRequestAndHasNoSpare) {
+    const TarnArrayLogicalDisk drive({.serialNumber = "A", .spareAvailable = true});
+    controller.setLastLogicalDisks(std::vector{TarnArrayLogicalDisk({.serialNumber = "B", .spareAvailable = true})});
+    const std::string text = "getInstance, findLogicalDiskInVector could not find logical based on serial #";
+    expectFailure<ZOK_TAStorageVolume>(drive, text);
+    expectFailure<ZOK_TAStorageSetting>(drive, text);
+
+    host::Call call;
+    const CmpiArgs arguments(call.newArgs({{"Duration", std::uint32_t{3}}}));
+    EXPECT_EQ(make<ZOK_TAStorageVolume>(drive).invokeMethod("Identify", arguments), MethodResult::Failed);
+
+    auto set = make<ZOK_TAStorageRedundancySet>(drive);
+    set.manageDynamic(false);
+    EXPECT_EQ(set.getInstance().getProperty("RedundancyStatus"), std::uint16_t{4});
 }
 
 TEST_F(InstanceAndSnapshot, ADiskIsFollowedToAnotherBayAndKeepsItsKey) {
