@@ -31,6 +31,13 @@ CmpiInstance CmpiManagedRelation::getInstance() const {
     return instance;
 }
 
+bool CmpiManagedRelation::visible() const {
+    const auto isHidden = [](const AssociationEnd& end) {
+        return end.instance() != nullptr && !end.instance()->visible();
+    };
+    return CmpiManagedInstance::visible() && std::ranges::none_of(ends(), isHidden);
+}
+
 CmpiManagedInstanceAssociation::CmpiManagedInstanceAssociation(const Logger& log, std::string_view nameSpace,
                                                                std::string_view className, AssociationEnd first,
                                                                AssociationEnd second)

@@ -55,12 +55,14 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(const Cmp
 
 std::vector<const CmpiManagedRelation*> CmpiManagedInstanceCollection::associationsOf(
     const CmpiManagedInstance& instance) const {
-    const auto mayReferToIt = [&instance](const AssociationEnd& end) {
-        return sameName(end.className(), instance.getClassName());
+    // By path only where there is nothing better, as another instance may have the same one.
+    const auto refersToIt = [&instance](const AssociationEnd& end) {
+        return _isCollected(end) ? end.instance() == &instance
+                                 : sameName(end.className(), instance.getClassName()) && end.is(instance.getPath());
     };
     std::vector<const CmpiManagedRelation*> associations = instance._associations;
     for (const CmpiManagedRelation* association : _outwardAssociations) {
-        if (std::ranges::any_of(association->ends(), mayReferToIt) && association->refersTo(instance.getPath())) {
+        if (std::ranges::any_of(association->ends(), refersToIt)) {
             associations.push_back(association);
         }
     }
@@ -120,14 +122,12 @@ std::vector<CmpiManagedInstance*> CmpiManagedInstanceCollection::_find(const Cmp
     return found;
 }
 
-bool CmpiManagedInstanceCollection::_joinsCollectedInstances(const CmpiManagedRelation& association) {
-    return std::ranges::all_of(association.ends(), [](const AssociationEnd& end) {
-        return end.instance() != nullptr && end.instance()->_collected;
-    });
+bool CmpiManagedInstanceCollection::_isCollected(const AssociationEnd& end) {
+    return end.instance() != nullptr && end.instance()->_collected;
 }
 
 void CmpiManagedInstanceCollection::_link(const CmpiManagedRelation& association) {
-    if (!_joinsCollectedInstances(association)) {
+    if (!std::ranges::all_of(association.ends(), _isCollected)) {
         _outwardAssociations.push_back(&association);
         return;
     }

@@ -81,8 +81,11 @@ std::vector<CmpiManagedInstanceCollection::Link> CmpiManagedInstanceCollection::
     ClassFilter associationClass(filter.associationClass, _log);
     std::vector<Link> links;
     const auto collect = [&](const CmpiManagedRelation* association, const auto& isNear) {
+        if (!association->visible()) {
+            return;
+        }
         for (const AssociationEnd& end : association->ends()) {
-            if (association->visible() && isNear(end) && plays(end, filter.role) &&
+            if (isNear(end) && plays(end, filter.role) &&
                 associationClass.accepts(association->getNameSpace(), association->getClassName())) {
                 links.push_back({association, &end});
             }
@@ -118,8 +121,7 @@ void CmpiManagedInstanceCollection::_forEachFarEnd(const CmpiObjectPath& path, c
     PathSet seen;
     for (const Link& link : _linksFrom(path, filter.via)) {
         for (const AssociationEnd& end : link.association->ends()) {
-            const bool hidden = end.instance() != nullptr && !end.instance()->visible();
-            if (&end == link.near || hidden || !plays(end, filter.resultRole) ||
+            if (&end == link.near || !plays(end, filter.resultRole) ||
                 !resultClass.accepts(link.association->getNameSpace(), end.className())) {
                 continue;
             }

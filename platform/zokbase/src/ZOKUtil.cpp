@@ -45,8 +45,8 @@ CmpiBroker getBroker() {
 }
 
 std::string getHostName() {
-    static const std::string ownName = systemHostName();
-    return description::current()->hostName.value_or(ownName);
+    const auto server = description::current();
+    return server->hostName ? *server->hostName : systemHostName();
 }
 
 CmpiObjectPath makeLocalPath(CmpiName nameSpace, CmpiName className) {

@@ -38,6 +38,9 @@ public:
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
 
+    /// An association is hidden with any of its ends.
+    bool visible() const final;
+
     virtual std::span<const AssociationEnd> ends() const = 0;
     /// True when the path is that of one of the ends.
     virtual bool refersTo(const CmpiObjectPath& path) const = 0;

@@ -26,7 +26,7 @@ public:
     const CmpiName& getNameSpace() const { return _nameSpace; }
 
     /// A hidden instance is part of no answer.
-    bool visible() const { return _visible; }
+    virtual bool visible() const { return _visible; }
     void setVisible(bool visible) { _visible = visible; }
 
 protected:

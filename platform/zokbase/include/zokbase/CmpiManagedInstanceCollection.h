@@ -98,7 +98,7 @@ private:
     /// Cuts every tie to an instance that is about to be erased.
     void _detach(const CmpiManagedInstance& instance);
     void _eraseIf(ClassStore& store, const auto& doomed);
-    static bool _joinsCollectedInstances(const CmpiManagedRelation& association);
+    static bool _isCollected(const AssociationEnd& end);
 
     Logger _log;
     std::unordered_map<CmpiName, ClassStore, CmpiHash> _classes;
