@@ -98,9 +98,11 @@ std::vector<CmpiManagedInstance*> CmpiManagedInstanceCollection::_find(const Cmp
     const ClassStore& store = entry->second;
     constexpr auto hashOf = &decltype(store.index)::value_type::first;
     const auto lookUp = [&] {
-        for (const auto& [hash, instance] : std::ranges::equal_range(store.index, path.hash(), {}, hashOf)) {
-            if (instance->visible() && instance->getPath() == path) {
-                found.push_back(instance);
+        const std::size_t hash = path.hash();
+        for (auto hit = std::ranges::lower_bound(store.index, hash, {}, hashOf);
+             hit != store.index.end() && hit->first == hash; ++hit) {
+            if (hit->second->visible() && hit->second->getPath() == path) {
+                found.push_back(hit->second);
             }
         }
     };

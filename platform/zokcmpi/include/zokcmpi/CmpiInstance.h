@@ -40,9 +40,9 @@ public:
 
     /// Leaves the property out when there is no value. `As` converts the value to the property's type.
     template <class As = void, class T>
-    void addOptional(CmpiName name, const std::optional<T>& value) {
+    void addOptional(const CmpiName& name, const std::optional<T>& value) {
         if (value) {
-            addProperty(std::move(name), static_cast<std::conditional_t<std::is_void_v<As>, const T&, As>>(*value));
+            addProperty(name, static_cast<std::conditional_t<std::is_void_v<As>, const T&, As>>(*value));
         }
     }
 
