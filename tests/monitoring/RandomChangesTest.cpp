@@ -40,9 +40,10 @@ public:
     explicit Mischief(unsigned seed) : _random(seed) {}
 
     Json newServer() {
-        Json server{{"hostName", "lab"}};
+        Json server{{"hostName", "lab"}, {"system", Json::object()}};
         for (int i = 0; i < controllerCount; ++i) {
-            Json controller = R"({"ports": ["1I", "2I", "3E"], "enclosures": [], "disks": [], "logicalDrives": []})"_json;
+            Json controller =
+                R"({"ports": ["1I", "2I", "3E"], "enclosures": [], "disks": [], "logicalDrives": []})"_json;
             _renameController(controller);
             for (int box = 1; box <= boxCount; ++box) {
                 _plugEnclosure(controller, box);
@@ -56,10 +57,12 @@ public:
     void strike(Json& server) {
         using Change = void (Mischief::*)(Json&);
         static constexpr std::array<Change, 16> changes{
-            &Mischief::_insertDisk,  &Mischief::_insertDisk,    &Mischief::_pullDisk,        &Mischief::_moveDisk,
-            &Mischief::_recableDisk, &Mischief::_failDisk,      &Mischief::_toggleEnclosure, &Mischief::_createDrive,
-            &Mischief::_deleteDrive, &Mischief::_changeMember,  &Mischief::_changeMember,    &Mischief::_changeMember,
-            &Mischief::_changeSpare, &Mischief::_changeSpare,   &Mischief::_reverseDisks,    &Mischief::_renameController,
+            &Mischief::_insertDisk,       &Mischief::_insertDisk,   &Mischief::_pullDisk,
+            &Mischief::_moveDisk,         &Mischief::_recableDisk,  &Mischief::_failDisk,
+            &Mischief::_toggleEnclosure,  &Mischief::_createDrive,  &Mischief::_deleteDrive,
+            &Mischief::_changeMember,     &Mischief::_changeMember, &Mischief::_changeMember,
+            &Mischief::_changeSpare,      &Mischief::_changeSpare,  &Mischief::_reverseDisks,
+            &Mischief::_renameController,
         };
         (this->*changes[below(changes.size())])(_any(server["controllers"]));
     }
@@ -159,8 +162,11 @@ private:
     void _createDrive(Json& controller) {
         Json& drives = controller["logicalDrives"];
         if (drives.size() < mostDrives) {
-            drives.push_back({{"serialNumber", _name("V")}, {"type", 1 + below(3)}, {"relatedLun", below(mostDrives)},
-                              {"dataDisks", Json::array()}, {"spareDisks", Json::array()}});
+            drives.push_back({{"serialNumber", _name("V")},
+                              {"type", 1 + below(3)},
+                              {"relatedLun", below(mostDrives)},
+                              {"dataDisks", Json::array()},
+                              {"spareDisks", Json::array()}});
             for (int i = 0; i < 4; ++i) {
                 _giveRole(drives.back());
             }
@@ -194,7 +200,8 @@ private:
         for (Json& drive : controller["logicalDrives"]) {
             drive["activeSpares"] = Json::array();
             if (!drive["spareDisks"].empty() && !drive["dataDisks"].empty() && below(4) != 0) {
-                drive["activeSpares"].push_back({{"spare", _any(drive["spareDisks"])}, {"replaces", _any(drive["dataDisks"])}});
+                drive["activeSpares"].push_back(
+                    {{"spare", _any(drive["spareDisks"])}, {"replaces", _any(drive["dataDisks"])}});
             }
         }
     }
@@ -264,7 +271,8 @@ private:
     static bool _hasSpare(const Json& controller, const Json& drive) {
         return std::ranges::any_of(controller["disks"], [&](const Json& disk) {
             const auto holdsData = [&disk](const Json& each) { return listed(each["dataDisks"], idOf(disk)); };
-            return listed(drive["spareDisks"], idOf(disk)) && std::ranges::none_of(controller["logicalDrives"], holdsData);
+            return listed(drive["spareDisks"], idOf(disk)) &&
+                   std::ranges::none_of(controller["logicalDrives"], holdsData);
         });
     }
 
@@ -303,6 +311,7 @@ void runRandomChanges(unsigned seed) {
     Rig rig(mischief.newServer());
     IntendedDifferences intended;
     intended.follow(rig.hardware());
+    rig.pass();  // the first pass reports on the hardware as it was at start-up
     rig.indicationsOn();
 
     for (int pass = 0; pass < passes; ++pass) {

@@ -7,7 +7,7 @@ using namespace support;
 
 namespace {
 
-constexpr const char* twoControllers = R"({"hostName": "lab", "computerSystem": {}, "controllers": [
+constexpr const char* twoControllers = R"({"hostName": "lab", "system": {}, "controllers": [
   {"serialNumber": "C1", "operationalStatus": "ok", "ports": ["1I", "2I", "3I"],
    "cache": {"battery": "present", "batteryStatus": "ok"},
    "enclosures": [{"box": 1, "paths": ["1I"], "firmwareVersion": "1.0"}],
@@ -43,12 +43,14 @@ protected:
         EXPECT_TRUE(consistent(rig));
     }
 
-    void failPass(int onController, const char* read) {
+    /// Runs a pass in which the given read of the hardware throws.
+    void failPass(int number, const char* read) {
         const LogCapture log;
-        controller(onController)["failingReads"] = {read};
+        rig.hardware()["faults"]["nthStorageRead"] = number;
         EXPECT_EQ(codeOf([this] { rig.pass(storageProvider); }), CMPI_RC_ERR_FAILED);
         EXPECT_TRUE(log.has("error ZOKTarnArray: caught exception in manageDynamic"));
-        controller(onController).erase("failingReads");
+        EXPECT_EQ(rig.takeJournal("fault").at(0)["read"], read);
+        rig.hardware().erase("faults");
         EXPECT_TRUE(consistent(rig));
     }
 
@@ -274,8 +276,8 @@ TEST_F(Story, AFailedPassLeavesTheModelAsItWasAndTheNextOneCatchesUp) {
     disks().push_back(R"({"box": 1, "bay": 1, "model": "M", "serialNumber": "N"})"_json);
     disks()[0]["status"] = "failed";
     drives()[0]["status"] = "recovering";
-    failPass(1, "getAllLogicalDisks");
-    failPass(2, "getControllerDataCount");
+    failPass(5, "getAllLogicalDisks");      // after the disks have been compared
+    failPass(6, "getControllerDataCount");  // of the second controller
     EXPECT_EQ(everyPath(), before);
 
     pass();
@@ -286,7 +288,7 @@ TEST_F(Story, AFailedPassLeavesTheModelAsItWasAndTheNextOneCatchesUp) {
 
 TEST_F(Story, AnAlertFromAFailedPassStillGetsItsAllClear) {
     disks()[0]["status"] = "failed";
-    failPass(2, "getDiskVectorCount");
+    failPass(6, "getControllerDataCount");
     disks()[0]["status"] = "ok";
     pass();
     EXPECT_EQ(alerts(), "M-A event 2 trap 3046\n M-A event 1 trap 3046");

@@ -15,8 +15,12 @@ using host::Path;
 
 constexpr std::size_t problemsShown = 10;
 
-/// The key of a serial-less disk's statistics is its box and bay alone, which two controllers can have in common.
+/// The key of a serial-less disk's statistics is its box and bay alone, which two controllers can have in common;
+/// that of its extent view is its model alone.
 bool maySharePath(const Path& path) {
+    if (path.className == "CVVC_TAStorageExtent") {
+        return path["DeviceID"].string().ends_with('-');
+    }
     if (path.className == "ZOK_TADiskDriveMediaAccessStatData") {
         return maySharePath(path["Stats"].reference());
     }
