@@ -213,6 +213,7 @@ void FamilyBuilder::_linkSpares(const TarnArrayLogicalDisk& drive, int driveInde
         for (const auto& [disk, extent] : dataDisks) {
             if (disk.getId() == replacedId) {
                 _pending.link<ZOK_TASpareExtentStorageExtent>(spareExtent, extent);
+                break;
             }
         }
     }
