@@ -134,7 +134,7 @@ TEST(Requests, AnAssociationOfThreeLeadsToBothOtherEndsAndNothingComesTwice) {
 TEST(Requests, WithoutTheBaseServerTheComputerSystemIsOnlyAName) {
     Rig rig(smallServer, storageAlone);
     const Path system = rig.only("ZOK_TAArraySystem").path;
-    const Filters upwards{.resultClass = "CIM_ComputerSystem"};
+    const Filters upwards{.resultClass = "CIM_ComputerSystem", .role = "PartComponent"};
     const auto names = rig.associatorNames(system, upwards);
     EXPECT_EQ(text(names), R"(root/cvq:ZOK_ComputerSystem.CreationClassName="ZOK_ComputerSystem",Name="host-a")");
     EXPECT_EQ(classNames(rig.associators(names.at(0))).sorted(),
@@ -150,7 +150,7 @@ TEST(Requests, TheComputerSystemIsFetchedFromTheBaseServer) {
     Rig rig(sample("rack"));
     const host::Instance server = rig.only("ZOK_ComputerSystem");
     const Path system = rig.names("ZOK_TAArraySystem").at(0);
-    const Filters upwards{.resultClass = "CIM_ComputerSystem"};
+    const Filters upwards{.resultClass = "CIM_ComputerSystem", .role = "PartComponent"};
     EXPECT_EQ(text(rig.associators(system, upwards).at(0)), text(server));
 
     const std::vector<std::string> wanted{"ElementName"};

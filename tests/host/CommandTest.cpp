@@ -107,13 +107,16 @@ TEST_F(Command, AnswersForThePathsThatItPrints) {
     EXPECT_EQ(ask({"gi", system}).out, ask({"ei", "ZOK_TAArraySystem"}).out);
     EXPECT_EQ(ask({"cm", system, "Identify", "Duration:uint32=30"}).out, "return uint32 0\n");
     EXPECT_EQ(ask({"ain", system, "--assoc-class", "CIM_ComponentCS", "--role", "PartComponent"}).out, computer + '\n');
-    EXPECT_EQ(ask({"ain", system, "--assoc-class", "CIM_ComponentCS", "--result-role", "PartComponent"}).out, "");
+    EXPECT_EQ(ask({"ain", system, "--assoc-class", "CIM_ComponentCS", "--result-role", "GroupComponent"}).out,
+              computer + '\n');
     EXPECT_EQ(ask({"--json", "ai", computer, "--result-class", "ZOK_TAArraySystem"}).objects().at(0)["path"], system);
 
-    const Json link = ask({"--json", "rin", system, "--result-class", "CIM_ComponentCS"}).objects().at(0);
+    const Json link =
+        ask({"--json", "rin", system, "--result-class", "CIM_ComponentCS", "--role", "PartComponent"}).objects().at(0);
     EXPECT_EQ(link["class"], "ZOK_TAComputerSystemArraySystem");
     const Outcome association = ask({"--json", "gi", link["path"]});
-    EXPECT_EQ(association.out, ask({"--json", "ri", system, "--result-class", "CIM_ComponentCS"}).out);
+    EXPECT_EQ(association.out,
+              ask({"--json", "ri", system, "--result-class", "CIM_ComponentCS", "--role", "PartComponent"}).out);
     EXPECT_THAT(association.objects().at(0)["properties"].get<std::vector<Json>>(),
                 testing::Contains(Json{{"name", "PartComponent"}, {"type", "reference"}, {"value", system}}));
 }

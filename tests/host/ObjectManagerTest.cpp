@@ -109,7 +109,9 @@ TEST(ObjectManager, GoesOnWithoutAProviderThatIsLeftOutOrMissing) {
     for (const auto& [options, code] : {std::pair(probes({storageProvider}), 5), std::pair(missing, 1)}) {
         Rig rig("{}", options);
         EXPECT_EQ(codeOf([&] { rig.invoke(disk, "Relay", {{"Value", true}}); }), code);
-        EXPECT_EQ(text(rig.names("CIM_ComputerSystem")), "root/cvq:ZOK_TAArraySystem");
+        EXPECT_EQ(
+            text(rig.names("CIM_ComputerSystem")),
+            "root/cvq:ZOK_TAArraySystem\n root/cvq:ZOK_TAArrayController\n root/cvq:ZOK_TAStorageEnclosureProcessor");
         EXPECT_EQ(outcome([&] { rig.referenceNames(computer); }), "ok");
         EXPECT_EQ(outcome([&] { rig.pass(); }), "ok");
     }

@@ -86,7 +86,8 @@ TEST_F(Faults, OfEachBrokerCallInARequest) {
     const host::Path system = rig.only("ZOK_TAArraySystem").path;
     const host::Path link = rig.names("ZOK_TAArraySystemDiskDrive").at(0);
     const host::Path disk = link["PartComponent"].reference();
-    const host::Filters upwards{.associationClass = "CIM_ComponentCS", .resultClass = "CIM_System"};
+    const host::Filters upwards{
+        .associationClass = "CIM_ComponentCS", .resultClass = "CIM_System", .role = "PartComponent"};
     const std::map<std::string, std::function<Text()>> requests{
         {"names", [&] { return text(rig.names("ZOK_TADiskDrive")); }},
         {"instances", [&] { return text(rig.only("ZOK_TAStorageVolume")); }},
