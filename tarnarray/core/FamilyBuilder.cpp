@@ -1,15 +1,9 @@
 #include "core/FamilyBuilder.h"
 
 #include "core/MatchPredicates.h"
+#include "model/disk/DiskTexts.h"
 
 namespace ZOK {
-namespace {
-
-std::string placeOf(const TarnArrayPhysicalDisk& disk) {
-    return pathsToUserStr(disk.getLastAllPhysicalPaths(), disk.getBay());
-}
-
-}  // namespace
 
 void DisksByRole::add(const TarnArrayPhysicalDisk& disk, const ZOK_TAStorageExtent* extent) {
     if (disk.getConfiguration() == DiskConfiguration::Spare) {
@@ -183,9 +177,9 @@ std::vector<DiskPath> FamilyBuilder::_linkDataDisks(const TarnArrayLogicalDisk& 
         }
         if (Logger::infoEnabled()) {
             _log.info("non spare %d match phys %d:", i, member);
-            _log.info("non spare serial %s, path %s", disk.getSerialNumber().c_str(), placeOf(disk).c_str());
+            _log.info("non spare serial %s, path %s", disk.getSerialNumber().c_str(), locationText(disk).c_str());
             _log.info("phys serial %s, path %s", members[member].getSerialNumber().c_str(),
-                      placeOf(members[member]).c_str());
+                      locationText(members[member]).c_str());
         }
         _pending.link<ZOK_TAStorageExtentStorageVolume>(extent, volume);
         dataDisks.push_back({members[member], extent});

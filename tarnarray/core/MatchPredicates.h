@@ -33,12 +33,6 @@ inline bool matches(const TarnArrayLogicalDisk& drive, const LogicalDriveInstanc
     return drive.getSerialNumber() == instance.getSerialNumber();
 }
 
-/// The position of the instance's disk in the list, or -1.
-inline int findDiskOf(const DiskInstance& instance, const PhysicalDiskList& disks) {
-    return findPhysicalDiskInVector(instance.getSerialNumber(), instance.getEnclosureBoxNumber(), instance.getBay(),
-                                    disks);
-}
-
 /// The position of the same disk in another list, or -1.
 inline int findDiskOf(const TarnArrayPhysicalDisk& disk, const PhysicalDiskList& disks) {
     return findPhysicalDiskInVector(disk.getSerialNumber(), disk.getEnclosureBoxNumber(), disk.getBay(), disks);

@@ -17,7 +17,7 @@ std::string ControllerInstance::controllerId() const {
 
 TarnArrayPhysicalDisk DiskInstance::findDisk(const char* failure) const {
     const PhysicalDiskList disks = getController()->getLastAllPhysicalDisks();
-    const int index = findPhysicalDiskInVector(getSerialNumber(), getEnclosureBoxNumber(), getBay(), disks);
+    const int index = findDiskOf(*this, disks);
     if (index < 0) {
         fail(failure);
     }

@@ -59,6 +59,12 @@ private:
     DiskIdentity _identity;
 };
 
+/// The position of the instance's disk in the list, or -1.
+inline int findDiskOf(const DiskInstance& instance, const PhysicalDiskList& disks) {
+    return findPhysicalDiskInVector(instance.getSerialNumber(), instance.getEnclosureBoxNumber(), instance.getBay(),
+                                    disks);
+}
+
 /// Stands for one enclosure.
 class EnclosureInstance : public ControllerInstance {
 public:

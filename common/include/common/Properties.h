@@ -40,6 +40,8 @@ enum class RequestedState : std::uint16_t { Unknown = 0, NotApplicable = 12 };
 /// EnabledDefault, EnabledState and RequestedState of an element that cannot be switched on or off.
 void addFixedEnabledState(CmpiInstance& instance);
 
+inline constexpr std::string_view notAvailable = "N/A";
+
 enum class RemovalConditions : std::uint16_t { NotApplicable = 2, RemovableWhenOff = 3, RemovableWhenOnOrOff = 4 };
 
 // Software identities.

@@ -22,8 +22,8 @@ void addSerialNumberAndName(CmpiInstance& instance, const Data& data) {
 void addCardDetails(CmpiInstance& instance, const Data& data) {
     instance.addOptional("Manufacturer", tryRead(data, &Data::getManufacturer));
     instance.addOptional("Model", tryRead(data, &Data::getModel));
-    instance.addProperty("PartNumber", "N/A");
-    instance.addProperty("Version", "N/A");
+    instance.addProperty("PartNumber", notAvailable);
+    instance.addProperty("Version", notAvailable);
     instance.addProperty("Description", "Host Based RAID Controller");
     instance.addProperty("RemovalConditions", RemovalConditions::NotApplicable);
 }

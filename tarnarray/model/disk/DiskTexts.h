@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Properties.h"
 #include "zokarray/TarnArrayEnclosure.h"
 #include "zokarray/TarnArrayPhysicalDisk.h"
 
@@ -12,8 +13,6 @@ namespace ZOK {
 /// How the drive and its statistics report a missing disk: unlike the other classes, with no blank after the comma.
 inline constexpr const char* driveNotFound =
     "getInstance,findPhysicalDiskInVector could not find drive based on serial # or location";
-
-inline constexpr std::string_view notAvailable = "N/A";
 
 constexpr std::string_view orNotAvailable(std::string_view text) {
     return text.empty() ? notAvailable : text;

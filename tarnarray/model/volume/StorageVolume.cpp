@@ -133,8 +133,7 @@ CmpiInstance ZOK_TAStorageVolume::getInstance() const {
 
     if (Logger::infoEnabled()) {
         const long index = findLogicalDiskInVector(getSerialNumber(), lastLogicalDisksOf(*getController()));
-        log().info("logical volume instance %ld last physicals %d", index,
-                   static_cast<int>(drive.getLastAllPhysicalDisks().size()));
+        log().info("logical volume instance %ld last physicals %d", index, countOf(drive.getLastAllPhysicalDisks()));
     }
     return instance;
 }
