@@ -92,6 +92,15 @@ void buildNewFamilies(const ControllerChanges& changes) {
     changes.log.info("return from create logical");
 }
 
+/// True when a disk that the model knows is now in another enclosure.
+bool aDiskMovedEnclosure(const ControllerChanges& changes) {
+    const PhysicalDiskList& before = changes.before.physicalDisks;
+    return std::ranges::any_of(changes.lists.currentPhysicalDisks, [&before](const TarnArrayPhysicalDisk& disk) {
+        const int index = findDiskOf(disk, before);
+        return index >= 0 && before[index].getEnclosureBoxNumber() != disk.getEnclosureBoxNumber();
+    });
+}
+
 /// Gives the first new path of a disk its target port and endpoint.
 class PathFollower {
 public:
@@ -175,6 +184,33 @@ void followArrivalsAndDepartures(const ControllerChanges& changes) {
         markRemovedLogicalDrives(changes);
         gatherModel(changes);
         buildNewFamilies(changes);
+    }
+}
+
+void followDriveCages(const ControllerChanges& changes) {
+    const bool disksChanged = changes.model.controller->getConsumedDiskVectorCount() != changes.before.diskVectorCount;
+    if (!disksChanged || (changes.lists.newEnclosures.empty() && !aDiskMovedEnclosure(changes))) {
+        return;
+    }
+    // The builder has tied the new disks already; these are the packages that were there before.
+    const PhysicalDiskList& disks = changes.lists.currentPhysicalDisks;
+    const auto cages = changes.instancesOf<ZOK_TADriveCage>();
+    for (const auto* package : changes.pending.collected<ZOK_TADiskPhysicalPackage>()) {
+        const int index = findDiskOf(*package, disks);
+        if (package->getControllerNumber() != changes.model.number || index < 0) {
+            continue;
+        }
+        const auto box = static_cast<std::uint32_t>(disks[index].getEnclosureBoxNumber());
+        const auto holdsIt = [box](const ZOK_TADriveCage& cage) { return cage.getEnclosureBoxNumber() == box; };
+        changes.pending.unlink<ZOK_TADriveCageDiskPhysicalPackage>(*package, [&](const CmpiManagedInstance* end) {
+            const auto* cage = dynamic_cast<const ZOK_TADriveCage*>(end);
+            return cage != nullptr && !holdsIt(*cage);
+        });
+        for (const auto* cage : cages) {
+            if (holdsIt(*cage)) {
+                changes.pending.link<ZOK_TADriveCageDiskPhysicalPackage>(cage, package);
+            }
+        }
     }
 }
 

@@ -33,6 +33,10 @@ struct ControllerChanges {
 /// Marks the instances of hardware that went away, and builds those of hardware that came.
 void followArrivalsAndDepartures(const ControllerChanges& changes);
 
+/// Ties each drive cage to the packages of the disks that its enclosure holds, as at start-up: a cage can come after
+/// its disks, and a disk can move to another enclosure.
+void followDriveCages(const ControllerChanges& changes);
+
 /// Gives a disk that is reached in a new way a target port for it.
 void followNewPaths(const ControllerChanges& changes);
 

@@ -63,6 +63,7 @@ private:
         _logSizes(lists);
 
         followArrivalsAndDepartures(changes);
+        followDriveCages(changes);
         followNewPaths(changes);
         followMembership(changes);
     }

@@ -213,9 +213,8 @@ private:
 
 /// Where a running provider is meant to differ from a fresh one, for just the hardware that it concerns:
 ///  1. the targets of a disk whose paths changed: those of a lost path stay, and only the first new path gets one;
-///  2. the drive cage of a disk that changed its enclosure, or was there without it: that link is made with the disk;
-///  3. cache pairs, which are made only at start-up;
-///  4. the redundancy set of a drive that names spares of which none is there: it stays, and says so.
+///  2. cache pairs, which are made only at start-up;
+///  3. the redundancy set of a drive that names spares of which none is there: it stays, and says so.
 class IntendedDifferences {
 public:
     /// Call after each pass that succeeded.
@@ -247,7 +246,6 @@ private:
     struct History {
         Json firstSeen;
         bool recabled = false;
-        bool rehoused = false;
     };
 
     void _followDisk(const std::string& number, const Json& controller, const Json& disk,
@@ -257,13 +255,9 @@ private:
         const std::string identity = number + '-' + (serial.empty() ? place : serial);
         History& history = present[identity] = _disks.contains(identity) ? _disks[identity] : History{disk};
         history.recabled |= disk["paths"] != history.firstSeen["paths"];
-        history.rehoused |= disk["box"] != history.firstSeen["box"] || !hasEnclosure(controller, disk["box"]);
 
         if (history.recabled) {
             _excused.push_back({"ZOK_TATSAS", controller["serialNumber"], serial.empty() ? ':' + place + ':' : serial});
-        }
-        if (history.rehoused) {
-            _excused.push_back({"ZOK_TADriveCageDiskPhysicalPackage", serial.empty() ? identity : serial});
         }
     }
 

@@ -85,12 +85,18 @@ protected:
         return line;
     }
 
-    Text everyPath() {
+    static Text everyPath(Rig& of) {
         std::vector<host::Path> paths;
-        for (const auto& registered : rig.classes()) {
-            std::ranges::copy(rig.names(registered.name), std::back_inserter(paths));
+        for (const auto& registered : of.classes()) {
+            std::ranges::copy(of.names(registered.name), std::back_inserter(paths));
         }
         return text(paths).sorted();
+    }
+    Text everyPath() { return everyPath(rig); }
+    /// Those of a provider started afresh on the present hardware.
+    Text everyPathAfresh() {
+        Rig fresh = rig.afresh();
+        return everyPath(fresh);
     }
 
     Text groupStatus() { return text(rig.only("ZOK_ComputerSystem"), {"OperationalStatus"}); }
@@ -150,6 +156,48 @@ TEST_F(Story, AnEnclosureIsUnpluggedAndComesBack) {
     controller() = whole;
     pass();
     EXPECT_EQ(everyPath(), before);
+}
+
+TEST_F(Story, ADriveCageHoldsTheDisksOfItsBoxWhicheverCameFirst) {
+    const Json enclosure = controller()["enclosures"][0];
+    controller()["enclosures"].clear();
+    disks().push_back(R"({"box": 1, "bay": 5, "model": "M", "serialNumber": "E"})"_json);
+    for (Json& disk : disks()) {
+        disk["paths"] = {"1I"};  // as they had through their enclosure: what follows a new path is told elsewhere
+    }
+    pass();
+    EXPECT_EQ(all("ZOK_TADriveCageDiskPhysicalPackage"), "ZOK_TADiskPhysicalPackage-2-1:9>ZOK_TADriveCage-2-1");
+
+    controller()["enclosures"].push_back(enclosure);
+    pass();
+    EXPECT_EQ(all("ZOK_TADriveCageDiskPhysicalPackage"), R"(ZOK_TADiskPhysicalPackage-2-1:9>ZOK_TADriveCage-2-1 )"
+                                                         R"(ZOK_TADiskPhysicalPackage-M-A>ZOK_TADriveCage-1-1 )"
+                                                         R"(ZOK_TADiskPhysicalPackage-M-B>ZOK_TADriveCage-1-1 )"
+                                                         R"(ZOK_TADiskPhysicalPackage-M-S>ZOK_TADriveCage-1-1 )"
+                                                         R"(ZOK_TADiskPhysicalPackage-M-U>ZOK_TADriveCage-1-1 )"
+                                                         R"(ZOK_TADiskPhysicalPackage-M-E>ZOK_TADriveCage-1-1)");
+    EXPECT_EQ(everyPath(), everyPathAfresh());
+}
+
+TEST_F(Story, ADiskThatMovesToAnotherEnclosureGoesToItsDriveCage) {
+    controller()["enclosures"].push_back(R"({"box": 2, "paths": ["1I"]})"_json);
+    for (Json& disk : disks()) {
+        disk["paths"] = {"1I"};
+    }
+    pass();
+
+    disks()[1]["box"] = 2;
+    disks()[3]["box"] = 3;
+    pass();
+    EXPECT_EQ(all("ZOK_TADriveCageDiskPhysicalPackage"), R"(ZOK_TADiskPhysicalPackage-M-A>ZOK_TADriveCage-1-1 )"
+                                                         R"(ZOK_TADiskPhysicalPackage-M-S>ZOK_TADriveCage-1-1 )"
+                                                         R"(ZOK_TADiskPhysicalPackage-2-1:9>ZOK_TADriveCage-2-1 )"
+                                                         R"(ZOK_TADiskPhysicalPackage-M-B>ZOK_TADriveCage-1-2)");
+    EXPECT_EQ(everyPath(), everyPathAfresh());
+
+    disks()[3]["box"] = 1;
+    pass();
+    EXPECT_EQ(everyPath(), everyPathAfresh());
 }
 
 TEST_F(Story, AVolumeIsCreatedOnAFreeDiskAndDeleted) {
