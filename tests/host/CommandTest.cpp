@@ -147,6 +147,10 @@ TEST_F(Command, NamesWhatIsWrongAndExitsAccordingly) {
         {{"frobnicate"}, 2, "frobnicate"},
         {{"gi"}, 2, "PATH"},
         {{"watch", "--interval", "0"}, 2, "--interval"},
+        {{"watch", "--interval", "nan"}, 2, "--interval"},
+        {{"watch", "--interval", "NaN"}, 2, "--interval"},
+        {{"watch", "--interval", "-nan"}, 2, "--interval"},
+        {{"watch", "--interval", "inf"}, 2, "--interval"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.message);
