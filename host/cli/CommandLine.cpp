@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <cmath>
+
 #include <CLI/CLI.hpp>
 
 namespace host {
@@ -8,6 +10,14 @@ namespace {
 constexpr int wrongUsage = 2;
 constexpr double shortestInterval = 0.001;
 constexpr double longestInterval = 1e6;
+
+/// CLI::Range lets NaN through, since it compares false with both bounds.
+std::string complaintIfNotFinite(std::string& text) {
+    double number = 0;
+    return CLI::detail::lexical_cast(text, number) && std::isfinite(number)
+               ? ""
+               : "Value " + text + " is not a finite number";
+}
 
 class Grammar {
 public:
@@ -80,6 +90,7 @@ private:
     void addMonitoring() {
         verb(Verb::Watch, "watch", "Run worker passes and print indications and traps, until Ctrl-C")
             ->add_option("--interval", _command.interval, "Seconds between passes, in place of what providers ask for")
+            ->check(CLI::Validator(complaintIfNotFinite, ""))
             ->check(CLI::Range(shortestInterval, longestInterval));
 
         CLI::App* replay =

@@ -67,6 +67,20 @@ bool inNamespace(const RegisteredClass& registered, const Path& path) {
     return path.nameSpace.empty() || sameName(registered.nameSpace, path.nameSpace);
 }
 
+/// A path without a namespace, and so a reference key's, is in the one where its class is served.
+Path withNamespaces(const Registration& registration, Path path) {
+    const RegisteredClass* registered = registration.find(path.className);
+    if (registered != nullptr && path.nameSpace.empty()) {
+        path.nameSpace = registered->nameSpace;
+    }
+    for (Property& key : path.keys) {
+        if (key.value.type() == CMPI_ref && !key.value.isNull()) {
+            key.value = withNamespaces(registration, key.value.reference());
+        }
+    }
+    return path;
+}
+
 CMPIStatus filterStep(IndicationRequest step, CMPIIndicationMI* mi, Call& call, const Path& classPath, bool first,
                       bool last) {
     static constexpr CMPISelectExp filter{};
@@ -162,10 +176,7 @@ Path ObjectManager::located(Path path) const {
     if (registered == nullptr || !inNamespace(*registered, path)) {
         refuseClass(path);
     }
-    if (path.nameSpace.empty()) {
-        path.nameSpace = registered->nameSpace;
-    }
-    return path;
+    return withNamespaces(_registration, std::move(path));
 }
 
 Provider& ObjectManager::providerOf(const Path& path) const {

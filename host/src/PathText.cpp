@@ -25,10 +25,28 @@ bool take(std::string_view& text, char wanted) {
     return found;
 }
 
-/// With no schema to ask, a quoted key is a reference when it begins with `namespace:Class.Key=`.
+/// Takes the `//host/` that may begin a path; false when the text begins with `//` but no host and `/` follow.
+bool takeHost(std::string_view& text) {
+    if (!text.starts_with("//")) {
+        return true;
+    }
+    text.remove_prefix(2);
+    const auto belongs = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("-._:[]").find(c) != std::string_view::npos;
+    };
+    const std::string_view host(text.begin(), std::ranges::find_if_not(text, belongs));
+    text.remove_prefix(host.size());
+    return !host.empty() && take(text, '/');
+}
+
+/// With no schema to ask, a quoted key is a reference when it begins with `Class.Key=`, after a host and a namespace
+/// if any.
 bool beginsAsPath(std::string_view text) {
-    return std::ranges::all_of(std::string_view(":.="),
-                               [&text](char separator) { return !takeName(text).empty() && take(text, separator); });
+    if (!takeHost(text) || takeName(text).empty() || (take(text, ':') && takeName(text).empty())) {
+        return false;
+    }
+    return take(text, '.') && !takeName(text).empty() && take(text, '=');
 }
 
 std::string keyText(const Value& value) {
@@ -40,7 +58,9 @@ std::string keyText(const Value& value) {
     }
     std::string text = toText(value);
     if (value.type() == CMPI_string && beginsAsPath(value.string())) {
-        text.insert(text.find(':'), 1, '\\');
+        // The first of these lies before the key's name, where a backslash stops the text from reading as a path.
+        const std::size_t at = text.find_first_of(":.");
+        text.replace(at, 1, text[at] == ':' ? R"(\:)" : R"(\x2E)");
     }
     return text;
 }
@@ -50,6 +70,10 @@ public:
     explicit PathParser(std::string_view text) : _whole(text), _rest(text) {}
 
     Path parse() {
+        // Providers get paths without a host, so one given here goes no further.
+        if (!takeHost(_rest)) {
+            refuse("a host and '/'");
+        }
         Path path;
         path.className = name("a class name");
         if (take(_rest, ':')) {

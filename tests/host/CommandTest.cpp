@@ -119,6 +119,21 @@ TEST_F(Command, AnswersForThePathsThatItPrints) {
               ask({"--json", "ri", system, "--result-class", "CIM_ComponentCS", "--role", "PartComponent"}).out);
     EXPECT_THAT(association.objects().at(0)["properties"].get<std::vector<Json>>(),
                 testing::Contains(Json{{"name", "PartComponent"}, {"type", "reference"}, {"value", system}}));
+
+    // A host is ignored, and an end without a namespace is in its class's, as the path itself would be.
+    const std::string printed = link["path"];
+    const auto written = [&printed](const std::string& before, const std::string& ends) {
+        const std::string_view end = "=\"root/cvq:";
+        std::string text = before + printed;
+        for (std::size_t at = text.find(end); at != std::string::npos; at = text.find(end, at + 2 + ends.size())) {
+            text.replace(at + 2, end.size() - 2, ends);
+        }
+        return text;
+    };
+    for (const std::string& text : {written("//rack-07.example.net/", "root/cvq:"), written("", ""),
+                                    written("", "//rack-07.example.net:5989/"), written("//h/", "//h/root/cvq:")}) {
+        EXPECT_EQ(ask({"--json", "gi", text}).out, association.out) << text;
+    }
 }
 
 TEST_F(Command, ServesTheRackByDefault) {
@@ -147,6 +162,10 @@ TEST_F(Command, NamesWhatIsWrongAndExitsAccordingly) {
         {{"frobnicate"}, 2, "frobnicate"},
         {{"gi"}, 2, "PATH"},
         {{"watch", "--interval", "0"}, 2, "--interval"},
+        {{"watch", "--interval", "nan"}, 2, "--interval"},
+        {{"watch", "--interval", "NaN"}, 2, "--interval"},
+        {{"watch", "--interval", "-nan"}, 2, "--interval"},
+        {{"watch", "--interval", "inf"}, 2, "--interval"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.message);

@@ -17,8 +17,9 @@ TEST(PathText, IsTheSameWhateverTheHostAndTheOrderOfKeys) {
 }
 
 TEST(PathText, AnyTextSurvivesTheTripAtAnyDepth) {
-    for (const char* hardware : {"", " ", "%s%n", R"(a"b\c\)", R"(\")", "x\",Other=\"y", "Größe 磁", "cut \xc3", "a\nb",
-                                 R"(\x41)", "CVQ:Disk", R"(root/cvq:Disk.Tag="1")", "a:b.c="}) {
+    for (const char* hardware :
+         {"", " ", "%s%n", R"(a"b\c\)", R"(\")", "x\",Other=\"y", "Größe 磁", "cut \xc3", "a\nb", R"(\x41)", "CVQ:Disk",
+          R"(root/cvq:Disk.Tag="1")", "a:b.c=", "a.b=", "a.b=c:d", "//h/a:b.c=", "//h:1/a.b=", "//a.b/c.d="}) {
         SCOPED_TRACE(hardware);
         Path path{"root/cvq", "Disk", {{"Tag", hardware}, {"Name", "n"}}};
         for (int depth = 0; depth < 3; ++depth) {
@@ -32,16 +33,26 @@ TEST(PathText, AnyTextSurvivesTheTripAtAnyDepth) {
 TEST(PathText, AMalformedOneIsRefusedWithThePlace) {
     for (const char* text : {"", ":", "root/cvq:", "C.", "C.K", "C.K=", "C.K=word", R"(C.K="open)", R"(C.K="a\)",
                              R"(C.K="a",)", R"(C.K="a"b)", R"(C.K="a",k="b")", R"(C.K="\q")", R"(C.K="\x00")",
-                             R"(C.K="n:C.K=")", "C.K=99999999999999999999"}) {
+                             R"(C.K="n:C.K=")", R"(C.K="C.K=")", "C.K=99999999999999999999", "//", "//h"}) {
         EXPECT_EQ(codeOf([&] { parsePath(text); }), 4) << text;
     }
     EXPECT_EQ(outcome([] { parsePath("C.Key"); }), "4 malformed path: expected '=' at character 6 of C.Key");
+    EXPECT_EQ(outcome([] { parsePath("//rack-07.example.net/C.Key"); }),
+              "4 malformed path: expected '=' at character 28 of //rack-07.example.net/C.Key");
 }
 
 TEST(PathEquality, IgnoresHostKeyOrderAndTheCaseOfNamesButNotOfValues) {
     const Path path{"root/cvq", "Disk", {{"A", "x"}, {"B", "y"}}, "somewhere"};
 
-    EXPECT_EQ(path, parsePath(R"(ROOT/cvq:DISK.b="y",a="x")"));
+    for (const char* same : {R"(ROOT/cvq:DISK.b="y",a="x")", R"(//somewhere/root/cvq:Disk.A="x",B="y")",
+                             R"(//rack-07.example.net:5989/root/cvq:Disk.A="x",B="y")"}) {
+        EXPECT_EQ(path, parsePath(same)) << same;
+    }
+    const Path link{"root/cvq", "Link", {{"Part", Path{"", "Disk", {{"A", "x"}}}}}};
+    for (const char* same :
+         {R"(root/cvq:Link.Part="Disk.A=\"x\"")", R"(root/cvq:Link.Part="//h.example/Disk.A=\"x\"")"}) {
+        EXPECT_EQ(link, parsePath(same)) << same;
+    }
     for (const char* other : {R"(root/cvq:Disk.A="X",B="y")", R"(root/cvq:Disk.A="x")", R"(root/x:Disk.A="x",B="y")",
                               R"(root/cvq:Disk.A="x",B="y",C="z")", R"(root/cvq:Cage.A="x",B="y")"}) {
         EXPECT_NE(path, parsePath(other));

@@ -20,10 +20,11 @@ std::string inQuotes(std::string_view text);
 std::string toText(const Value& value);
 
 /// `root/cvq:Class.Key="value",...` with the keys sorted and no host, so that one instance has one text.
-/// A reference is its target's text in quotes; a string that could be taken for one has its first colon escaped.
+/// A reference is its target's text in quotes; a string that could be taken for one has its first colon or dot escaped.
 std::string toText(const Path& path);
 
-/// Reads what toText(Path) writes; the namespace and the keys may be left out. Throws Error (invalid parameter).
+/// Reads what toText(Path) writes; the namespace and the keys may be left out, and a `//host/` before the namespace is
+/// dropped, in references too. Throws Error (invalid parameter).
 Path parsePath(std::string_view text);
 
 /// Reads a bare, unquoted value of the named scalar type. Throws Error (invalid parameter).
