@@ -40,7 +40,7 @@ void ServerFile::letSettle() {
     std::this_thread::sleep_for(std::chrono::seconds(4));
 }
 
-Hardware::Hardware(const ServerFile& file) : _variable("ZOK_SERVER", file.path()) {
+Hardware::Hardware(const std::string& descriptionPath) : _variable("ZOK_SERVER", descriptionPath) {
     ZOK::description::refresh();
 }
 
@@ -51,8 +51,8 @@ void Hardware::become(const ServerFile& file) {
     require(ZOK::description::current() != _former, "a valid description");
 }
 
-Machine::Machine(const ServerFile& file)
-    : Hardware(file),
+Machine::Machine(const std::string& descriptionPath)
+    : Hardware(descriptionPath),
       ObjectManager({.prefix = ZOK_BUILD_DIR, .listener = {.onIndication = [this](const auto&) { ++indications; }}}) {
     for (const std::string& provider : providers()) {
         if (provider != storageProvider) {

@@ -38,7 +38,8 @@ private:
 /// The hardware of the process. Descriptions are read and freed here, so that neither falls into a measurement.
 class Hardware {
 public:
-    explicit Hardware(const ServerFile& file);
+    explicit Hardware(const ServerFile& file) : Hardware(file.path()) {}
+    explicit Hardware(const std::string& descriptionPath);
 
     void become(const ServerFile& file);
 
@@ -55,7 +56,8 @@ struct Tally {
 /// Starts every provider but that of the storage, which is the one under measurement. One at a time in a process.
 class Machine : public Hardware, private Tally, public host::ObjectManager {
 public:
-    explicit Machine(const ServerFile& file);
+    explicit Machine(const ServerFile& file) : Machine(file.path()) {}
+    explicit Machine(const std::string& descriptionPath);
 
     void startStorage();
     /// Starts it, subscribes to its indications and runs the first pass.

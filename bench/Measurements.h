@@ -11,6 +11,7 @@ struct OnBothSizes {
 
 namespace timed {
 inline constexpr OnBothSizes startUp{"startUp/small", "startUp/large"};
+inline constexpr OnBothSizes firstStart{"firstStart/small", "firstStart/large"};
 inline constexpr OnBothSizes everyClass{"everyClass/small", "everyClass/large"};
 inline constexpr OnBothSizes getDisk{"getDisk/small", "getDisk/large"};
 inline constexpr OnBothSizes associatorNames{"associatorNames/small", "associatorNames/large"};
@@ -31,5 +32,10 @@ inline constexpr const char* soak = "soak";
 
 void registerTimings();
 void registerWeighings();
+
+/// Given this and a description, the program starts the storage provider once, in a process that has not loaded it
+/// yet, and prints the processor time of that start and the number of disks.
+inline constexpr const char* firstStartArgument = "--first-start";
+void startFirstTime(const char* descriptionPath);
 
 }  // namespace bench

@@ -40,6 +40,8 @@ constexpr const char* ofEveryClass = "  of enumerating every class";
 constexpr std::array targets{
     Target{"Start-up", 500, ms, timed::startUp.large},
     Target{perDiskAgainstSmall, 1.5, timesPerDisk, timed::startUp.large, timed::startUp.small},
+    Target{"First start in a fresh process", 500, ms, timed::firstStart.large},
+    Target{perDiskAgainstSmall, 1.5, timesPerDisk, timed::firstStart.large, timed::firstStart.small},
     Target{"Enumerate every class", 1500, ms, timed::everyClass.large},
     Target{perDiskAgainstSmall, 1.5, timesPerDisk, timed::everyClass.large, timed::everyClass.small},
     Target{"Enumerate the disk drives", 50, ms, timed::diskDrives},
@@ -72,8 +74,10 @@ void Report::ReportRuns(const std::vector<Run>& runs) {
         if (const auto counter = run.counters.find(weighed::counter); counter != run.counters.end()) {
             _figures[run.run_name.function_name] = counter->second;
         } else if (run.aggregate_name == "median") {
-            _figures[run.run_name.function_name] =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            // The processor time of another process comes as manual time.
+            const bool elsewhere = run.run_name.time_type == "manual_time";
+            _figures[run.run_name.function_name] = (elsewhere ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
+                                                   benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
 }

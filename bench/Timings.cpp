@@ -1,4 +1,15 @@
 // Each repetition starts providers of its own, so that the repetitions of all timings can be shuffled together.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 
 #include "Floor.h"
@@ -55,6 +66,47 @@ void startUp(State& state, const Server& server) {
         machine->startStorage();
     }
     require(machine->diskCount() == server.disks, "every disk in the model");
+}
+
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// Runs this program again on the server's description, and returns the time that the start took there.
+double startedElsewhere(const Server& server) {
+    std::array<int, 2> pipeEnds{};
+    require(pipe2(pipeEnds.data(), O_CLOEXEC) == 0, "a pipe");
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::string argument = firstStartArgument;
+    std::string path = server.file.path();
+    const std::array arguments{program.data(), argument.data(), path.data(), static_cast<char*>(nullptr)};
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+
+    FILE* output = fdopen(pipeEnds[0], "r");
+    require(output != nullptr, "the output of a process");
+    double seconds = NAN;
+    int disks = 0;
+    const bool read = std::fscanf(output, "%lf %d", &seconds, &disks) == 2;
+    std::fclose(output);
+    int status = -1;
+    require(spawned && waitpid(child, &status, 0) == child && status == 0 && read, "a start in a process of its own");
+    require(disks == server.disks, "every disk in the model");
+    return seconds;
+}
+
+/// A start in a process that has not loaded the provider yet, so that loading it and first touching memory count.
+void firstStart(State& state, const Server& server) {
+    for ([[maybe_unused]] auto iteration : state) {
+        state.SetIterationTime(startedElsewhere(server));
+    }
 }
 
 void everyClass(State& state, const Server& server) {
@@ -138,13 +190,21 @@ void removal(State& state, const Server& diminished) {
 
 using Work = void (*)(State&, const Server&);
 
-void add(const char* name, Work work, Server Servers::*server, int iterations) {
-    benchmark::RegisterBenchmark(name, [work, server](State& state) { work(state, servers().*server); })
+benchmark::internal::Benchmark* add(const char* name, Work work, Server Servers::*server, int iterations) {
+    return benchmark::RegisterBenchmark(name, [work, server](State& state) { work(state, servers().*server); })
         ->Iterations(iterations)
         ->Repetitions(repetitions);
 }
 
 }  // namespace
+
+void startFirstTime(const char* descriptionPath) {
+    Machine machine(descriptionPath);
+    const double before = processorSeconds();
+    machine.startStorage();
+    const double seconds = processorSeconds() - before;
+    std::printf("%.9f %d\n", seconds, machine.diskCount());
+}
 
 void registerTimings() {
     constexpr int smallPerLarge = largeServer.disks() / smallServer.disks();
@@ -152,6 +212,8 @@ void registerTimings() {
 
     add(timed::startUp.small, startUp, &Servers::small, smallPerLarge);
     add(timed::startUp.large, startUp, &Servers::large, 1);
+    add(timed::firstStart.small, firstStart, &Servers::small, 1)->UseManualTime();
+    add(timed::firstStart.large, firstStart, &Servers::large, 1)->UseManualTime();
     add(timed::everyClass.small, everyClass, &Servers::small, smallPerLarge);
     add(timed::everyClass.large, everyClass, &Servers::large, 1);
     add(timed::diskDrives, diskDrives, &Servers::large, 5);

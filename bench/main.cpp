@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
@@ -22,12 +23,16 @@ void keepFreedPages() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 2;
-    }
     keepFreedPages();
     try {
+        if (argc == 3 && std::string_view(argv[1]) == bench::firstStartArgument) {
+            bench::startFirstTime(argv[2]);
+            return 0;
+        }
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+            return 2;
+        }
         bench::registerTimings();
         bench::registerWeighings();
         bench::Report report;
