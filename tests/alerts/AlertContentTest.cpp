@@ -530,4 +530,26 @@ TEST(Heartbeat, IsNumberedAndNamesNoHardware) {
     EXPECT_TRUE(rig.takeTraps().empty());
 }
 
+TEST(Heartbeat, GoesOutOnlyWhileIndicationsAreActiveAndItsSwitchIsOn) {
+    struct Case {
+        bool indications;
+        bool heartbeat;
+        std::string_view sent;
+    };
+    for (const Case& each :
+         std::vector<Case>{{true, true, R"("100")"}, {true, false, ""}, {false, true, ""}, {false, false, ""}}) {
+        SCOPED_TRACE(testing::Message() << "indications " << each.indications << ", heartbeat " << each.heartbeat);
+        Json hardware = Json::parse(R"({"controllers": [{}]})");
+        hardware["switches"]["heartbeat"] = each.heartbeat;
+        Rig rig(hardware, {.providers = {storageProvider}});
+        // Off after having been on, so that turning them off is what counts.
+        rig.indicationsOn();
+        if (!each.indications) {
+            rig.indicationsOff();
+        }
+        rig.pass();
+        EXPECT_EQ(table(rig.takeIndications(), {"EventID"}), each.sent);
+    }
+}
+
 }  // namespace

@@ -158,6 +158,22 @@ TEST_F(Story, AnEnclosureIsUnpluggedAndComesBack) {
     EXPECT_EQ(everyPath(), before);
 }
 
+TEST_F(Story, AnEmptyShelfIsUnpluggedWhileTheOtherControllersShelfOfTheSameNumberStays) {
+    // Empty, so that only the enclosure goes and no disk with it.
+    const Json shelf = R"({"box": 2, "paths": ["2I"], "firmwareVersion": "1.0"})"_json;
+    controller(2)["enclosures"].push_back(shelf);
+    pass();
+    const Text before = everyPath();
+
+    controller()["enclosures"].push_back(shelf);
+    pass();
+    EXPECT_EQ(all("ZOK_TAStorageEnclosure"), "1-1 2-1 2-2 1-2");
+
+    controller()["enclosures"].erase(1);
+    pass();
+    EXPECT_EQ(everyPath(), before);
+}
+
 TEST_F(Story, ADriveCageHoldsTheDisksOfItsBoxWhicheverCameFirst) {
     const Json enclosure = controller()["enclosures"][0];
     controller()["enclosures"].clear();

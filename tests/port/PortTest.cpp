@@ -179,6 +179,29 @@ TEST(Target, IsKnownByItsPlaceOnlyWhenTheSerialNumberIsEmpty) {
     )");
 }
 
+TEST(Target, OfANewPathTakesIndexOneOrTheLowestFreeAboveIt) {
+    Rig rig(
+        R"({"controllers": [{"ports": ["1I", "2I"], "disks": [{"model": "M", "serialNumber": "S", "paths": []}]}]})");
+    Json& paths = rig.hardware()["controllers"][0]["disks"][0]["paths"];
+    const auto expectTargets = [&](std::string_view names) {
+        EXPECT_EQ(table(rig.instances("ZOK_TATSASPort"), {"DeviceID"}), names);
+        EXPECT_EQ(table(rig.instances("ZOK_TATSASSCSIProtocolEndpoint"), {"Name"}), names);
+    };
+    rig.pass();
+
+    // The disk has had no target, so 0 is free as well, and still not taken.
+    paths = {"1I"};
+    rig.pass();
+    expectTargets(R"("M-S:1")");
+
+    paths = {"1I", "2I"};
+    rig.pass();
+    expectTargets(R"(
+        "M-S:1"
+        "M-S:2"
+    )");
+}
+
 TEST(PortAssociations, JoinTheFrontEnd) {
     Rig rig(dualPath);
 
