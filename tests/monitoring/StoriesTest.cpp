@@ -177,7 +177,7 @@ TEST_F(Story, AnEmptyShelfIsUnpluggedWhileTheOtherControllersShelfOfTheSameNumbe
 TEST_F(Story, ADriveCageHoldsTheDisksOfItsBoxWhicheverCameFirst) {
     const Json enclosure = controller()["enclosures"][0];
     controller()["enclosures"].clear();
-    disks().push_back(R"({"box": 1, "bay": 5, "model": "M", "serialNumber": "E"})"_json);
+    disks().push_back(R"({"box": 1, "bay": 9})"_json);  // where the other controller has one, known by its place
     for (Json& disk : disks()) {
         disk["paths"] = {"1I"};  // as they had through their enclosure: what follows a new path is told elsewhere
     }
@@ -191,7 +191,7 @@ TEST_F(Story, ADriveCageHoldsTheDisksOfItsBoxWhicheverCameFirst) {
                                                          R"(ZOK_TADiskPhysicalPackage-M-B>ZOK_TADriveCage-1-1 )"
                                                          R"(ZOK_TADiskPhysicalPackage-M-S>ZOK_TADriveCage-1-1 )"
                                                          R"(ZOK_TADiskPhysicalPackage-M-U>ZOK_TADriveCage-1-1 )"
-                                                         R"(ZOK_TADiskPhysicalPackage-M-E>ZOK_TADriveCage-1-1)");
+                                                         R"(ZOK_TADiskPhysicalPackage-1-1:9>ZOK_TADriveCage-1-1)");
     EXPECT_EQ(everyPath(), everyPathAfresh());
 }
 
