@@ -9,14 +9,22 @@
 namespace host {
 namespace {
 
+bool isLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+/// Takes the characters that begin the text and are either letters, digits or among the others.
+std::string_view takeWord(std::string_view& text, std::string_view others) {
+    const std::string_view word(text.begin(), std::ranges::find_if_not(text, [others](char c) {
+                                    return isLetterOrDigit(c) || others.find(c) != std::string_view::npos;
+                                }));
+    text.remove_prefix(word.size());
+    return word;
+}
+
 /// Takes the name, or the namespace, that begins the text.
 std::string_view takeName(std::string_view& text) {
-    const auto belongs = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
-    };
-    const std::string_view name(text.begin(), std::ranges::find_if_not(text, belongs));
-    text.remove_prefix(name.size());
-    return name;
+    return takeWord(text, "_/");
 }
 
 bool take(std::string_view& text, char wanted) {
@@ -31,13 +39,7 @@ bool takeHost(std::string_view& text) {
         return true;
     }
     text.remove_prefix(2);
-    const auto belongs = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               std::string_view("-._:[]").find(c) != std::string_view::npos;
-    };
-    const std::string_view host(text.begin(), std::ranges::find_if_not(text, belongs));
-    text.remove_prefix(host.size());
-    return !host.empty() && take(text, '/');
+    return !takeWord(text, "-._:[]").empty() && take(text, '/');
 }
 
 /// With no schema to ask, a quoted key is a reference when it begins with `Class.Key=`, after a host and a namespace
