@@ -192,12 +192,16 @@ void followDriveCages(const ControllerChanges& changes) {
     if (!disksChanged || (changes.lists.newEnclosures.empty() && !aDiskMovedEnclosure(changes))) {
         return;
     }
-    // The builder has tied the new disks already; these are the packages that were there before.
+    // The builder has tied the new disks already; these are the packages that were there before. A package keeps the
+    // box that its disk was in when it was made, so the box is the disk's as it is now.
     const PhysicalDiskList& disks = changes.lists.currentPhysicalDisks;
     const auto cages = changes.instancesOf<ZOK_TADriveCage>();
     for (const auto* package : changes.pending.collected<ZOK_TADiskPhysicalPackage>()) {
+        if (package->getControllerNumber() != changes.model.number) {
+            continue;
+        }
         const int index = findDiskOf(*package, disks);
-        if (package->getControllerNumber() != changes.model.number || index < 0) {
+        if (index < 0) {
             continue;
         }
         const auto box = static_cast<std::uint32_t>(disks[index].getEnclosureBoxNumber());
