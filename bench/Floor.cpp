@@ -48,7 +48,12 @@ CMPIArray* Floor::_build(const std::vector<ReadyValue>& elements, CMPIType array
     const auto size = static_cast<CMPICount>(elements.size());
     CMPIArray* array = broker()->eft->newArray(broker(), size, static_cast<CMPIType>(arrayType & ~CMPI_ARRAY), nullptr);
     for (CMPICount i = 0; i < size; ++i) {
-        _store(array, array->ft->setElementAt, i, elements[i]);
+        if (elements[i].text != nullptr) {  // an element takes the string object that its array was made for
+            const CMPIValue text{.string = broker()->eft->newString(broker(), elements[i].text, nullptr)};
+            array->ft->setElementAt(array, i, &text, CMPI_string);
+        } else {
+            _store(array, array->ft->setElementAt, i, elements[i]);
+        }
     }
     return array;
 }

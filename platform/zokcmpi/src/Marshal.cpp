@@ -92,8 +92,10 @@ CMPIArray* Marshal::toCMPI(const std::vector<CmpiData>& elements, CMPIType eleme
     const auto size = static_cast<CMPICount>(elements.size());
     auto* object = required(_broker->eft->newArray, _broker, size, elementType);
     for (CMPICount i = 0; i < size; ++i) {
+        // An element takes the type that the array was made with, so a text goes as a string object, not as chars.
         if (!elements[i].isNull()) {
-            pass(elements[i], [&](auto... value) { return object->ft->setElementAt(object, i, value...); });
+            const CMPIValue value = valueOf(elements[i]);
+            check(object->ft->setElementAt(object, i, &value, elements[i].getType()));
         }
     }
     return object;
@@ -115,6 +117,8 @@ CMPIValue Marshal::valueOf(const CmpiData& data) const {
         value.ref = toCMPI(data.getReference());
     } else if (data.getType() == CMPI_dateTime) {
         value.dateTime = toCMPI(data.getDateTime());
+    } else if (data.getType() == CMPI_string) {
+        value.string = required(_broker->eft->newString, _broker, data.getString().c_str());
     } else {
         value.uint64 = data.bitsOf(data.getType());
     }

@@ -93,7 +93,8 @@ CMPIStatus alert(const CMPIContext* context) {
     const CMPIObjectPath* path = broker->eft->newObjectPath(broker, "root/cvq", "Alert", nullptr);
     CMPIInstance* indication = broker->eft->newInstance(broker, path, nullptr);
     const CMPIValue list{.array = broker->eft->newArray(broker, 2, CMPI_string, nullptr)};
-    list.array->ft->setElementAt(list.array, 0, chars("cut \xc3"), CMPI_chars);
+    const CMPIValue cut{.string = broker->eft->newString(broker, "cut \xc3", nullptr)};
+    list.array->ft->setElementAt(list.array, 0, &cut, CMPI_string);
     indication->ft->setProperty(indication, "Texts", &list, CMPI_string | CMPI_ARRAY);
     indication->ft->setProperty(indication, "Server", chars(std::getenv("ZOK_SERVER")), CMPI_chars);
     const CMPIStatus status = broker->bft->deliverIndication(broker, context, "root/cvq", indication);
