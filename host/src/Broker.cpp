@@ -1,6 +1,8 @@
 #include "host/Broker.h"
 
 #include "Answer.h"
+#include "Objects.h"
+#include "host/Text.h"
 
 namespace host {
 namespace {
@@ -81,11 +83,13 @@ CMPIString* newString(const CMPIBroker*, const char* text, CMPIStatus* status) {
     return answer(status, [&](Call& call) { return call.newString(required(text)); });
 }
 
+/// Takes the type of an element, not of the array.
 CMPIArray* newArray(const CMPIBroker*, CMPICount size, CMPIType type, CMPIStatus* status) {
-    const auto plain = static_cast<CMPIType>(type & ~CMPI_ARRAY);
-    const CMPIType elementType = plain == CMPI_chars ? CMPI_string : plain;
     return answer(status, [&](Call& call) {
-        return call.newArray(elementType, Value::Elements(size, Value::null(elementType)));
+        if ((type & CMPI_ARRAY) != 0) {
+            throw Error(CMPI_RC_ERR_INVALID_DATA_TYPE, "an array of " + typeName(type) + ": arrays hold no arrays");
+        }
+        return call.newArray(type, Value::Elements(size, Value::null(keptType(type))));
     });
 }
 

@@ -39,10 +39,11 @@ Returned& contentOf(const CMPIResult* result) {
 }
 
 Value arrayValue(const Array& array, CMPIType type) {
-    if (type != (array.elementType | CMPI_ARRAY) && type != (CMPI_chars | CMPI_ARRAY)) {
-        throw Error(CMPI_RC_ERR_TYPE_MISMATCH, "an array of " + typeName(array.elementType) + " as " + typeName(type));
+    if (type != (array.elementType | CMPI_ARRAY)) {
+        throw Error(CMPI_RC_ERR_TYPE_MISMATCH,
+                    "an array made as " + typeName(array.elementType) + " given as " + typeName(type));
     }
-    return Value::array(array.elementType, array.elements);
+    return Value::array(keptType(array.elementType), array.elements);
 }
 
 Value scalarValue(const CMPIValue& value, CMPIType type) {
@@ -84,7 +85,7 @@ Value scalarValue(const CMPIValue& value, CMPIType type) {
 
 Value valueOf(const CMPIValue* value, CMPIType type) {
     if (value == nullptr || type == CMPI_null) {
-        return Value::null(type == CMPI_chars ? CMPI_string : type);
+        return Value::null(keptType(type));
     }
     if (type == CMPI_chars) {
         return reinterpret_cast<const char*>(value);
@@ -174,17 +175,27 @@ CMPICount getSize(const CMPIArray* array, CMPIStatus* status) {
 }
 
 CMPIData getElementAt(const CMPIArray* array, CMPICount index, CMPIStatus* status) {
-    return answer(status, [&](Call& call) { return call.newData(itemAt(contentOf(array).elements, index)); });
+    return answer(status, [&](Call& call) {
+        Array& content = contentOf(array);
+        const Value& element = itemAt(content.elements, index);
+        if (content.elementType != CMPI_chars) {
+            return call.newData(element);
+        }
+        return element.isNull() ? CMPIData{CMPI_chars, CMPI_nullValue, {}}
+                                : CMPIData{CMPI_chars, CMPI_goodValue, {.chars = element.string().c_str()}};
+    });
 }
 
+/// An element takes the type that its array was made with, or null: chars in an array made as string is a mismatch.
 CMPIStatus setElementAt(CMPIArray* array, CMPICount index, const CMPIValue* value, CMPIType type) {
     return perform([&](Call&) {
-        Value& element = itemAt(contentOf(array).elements, index);
-        Value given = valueOf(value, type);
-        if (given.type() != element.type()) {
-            throw Error(CMPI_RC_ERR_TYPE_MISMATCH, typeName(type) + " in an array of " + typeName(element.type()));
+        Array& content = contentOf(array);
+        Value& element = itemAt(content.elements, index);
+        if (type != content.elementType && type != CMPI_null) {
+            throw Error(CMPI_RC_ERR_TYPE_MISMATCH,
+                        typeName(type) + " in an array made as " + typeName(content.elementType));
         }
-        element = std::move(given);
+        element = type == CMPI_null ? Value::null(element.type()) : valueOf(value, type);
     });
 }
 
@@ -282,6 +293,10 @@ const CMPIDateTimeFT dateTimeTable{
     .getBinaryFormat = getBinaryFormat,
     .isInterval = isInterval,
 };
+
+CMPIType keptType(CMPIType type) {
+    return (type & ~CMPI_ARRAY) == CMPI_chars ? static_cast<CMPIType>((type & CMPI_ARRAY) | CMPI_string) : type;
+}
 
 std::string& contentOf(const CMPIString* string) {
     return contentOf<std::string>(string, stringTable);

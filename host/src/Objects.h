@@ -8,9 +8,13 @@
 namespace host {
 
 struct Array {
+    /// As the array was made: an array made as chars takes chars, though its elements are kept as strings.
     CMPIType elementType;
     Value::Elements elements;
 };
+
+/// The type of a value that is kept: a text given as chars is kept as a string.
+CMPIType keptType(CMPIType type);
 
 struct Enumeration {
     std::vector<Instance> instances;

@@ -105,8 +105,13 @@ struct ContentText {
 }  // namespace
 
 std::string typeName(CMPIType type) {
-    const auto* row = std::ranges::find(types, type & ~CMPI_ARRAY, &Type::type);
-    return std::string(row == types.end() ? "null" : row->name) + ((type & CMPI_ARRAY) != 0 ? "[]" : "");
+    const auto element = static_cast<CMPIType>(type & ~CMPI_ARRAY);
+    const auto* row = std::ranges::find(types, element, &Type::type);
+    const std::string name = row != types.end()      ? std::string(row->name)
+                             : element == CMPI_null  ? "null"
+                             : element == CMPI_chars ? "chars"
+                                                     : "type " + std::to_string(element);
+    return name + ((type & CMPI_ARRAY) != 0 ? "[]" : "");
 }
 
 std::string inQuotes(std::string_view text) {

@@ -40,6 +40,58 @@ TEST(Broker, CopiesAnInstanceOutAsItIsWhenReturned) {
     )");
 }
 
+std::string outcomeOf(const CMPIStatus& status) {
+    return std::to_string(status.rc) + (status.msg == nullptr ? "" : ' ' + contentOf(status.msg));
+}
+
+TEST(Broker, HoldsAnArrayToTheElementTypeThatItWasMadeWith) {
+    Call call;
+    const CMPIValue string{.string = make.newString(broker(), "text", nullptr)};
+    const CMPIValue seven{.uint16 = 7};
+    struct Case {
+        CMPIType madeAs;
+        const CMPIValue* value;
+        CMPIType given;
+        std::string outcome;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {CMPI_string, &string, CMPI_string, "0", R"(string[] ["text"])"},
+        {CMPI_string, chars("text"), CMPI_chars, "13 chars in an array made as string", "string[] [null]"},
+        {CMPI_string, nullptr, CMPI_null, "0", "string[] [null]"},
+        {CMPI_chars, chars("text"), CMPI_chars, "0", R"(string[] ["text"])"},
+        {CMPI_chars, &string, CMPI_string, "13 string in an array made as chars", "string[] [null]"},
+        {CMPI_uint16, &seven, CMPI_uint16, "0", "uint16[] [7]"},
+        {CMPI_uint16, &seven, CMPI_uint32, "13 uint32 in an array made as uint16", "uint16[] [null]"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.outcome);
+        const CMPIValue list{.array = make.newArray(broker(), 1, each.madeAs, nullptr)};
+        EXPECT_EQ(outcomeOf(list.array->ft->setElementAt(list.array, 0, each.value, each.given)), each.outcome);
+
+        CMPIInstance* instance = make.newInstance(broker(), make.newObjectPath(broker(), "n", "C", nullptr), nullptr);
+        const auto arrayType = static_cast<CMPIType>(each.madeAs | CMPI_ARRAY);
+        EXPECT_EQ(instance->ft->setProperty(instance, "List", &list, arrayType).rc, 0);
+        EXPECT_EQ(text(contentOf(instance)), "List " + each.kept);
+    }
+
+    // An array is given as the type that it was made with, and made with the type of its elements.
+    const CMPIValue texts{.array = make.newArray(broker(), 1, CMPI_chars, nullptr)};
+    texts.array->ft->setElementAt(texts.array, 0, chars("text"), CMPI_chars);
+    const CMPIData element = texts.array->ft->getElementAt(texts.array, 0, nullptr);
+    ASSERT_EQ(element.type, CMPI_chars);
+    EXPECT_STREQ(element.value.chars, "text");
+    CMPIInstance* instance = make.newInstance(broker(), make.newObjectPath(broker(), "n", "C", nullptr), nullptr);
+    EXPECT_EQ(outcomeOf(instance->ft->setProperty(instance, "List", &texts, CMPI_string | CMPI_ARRAY)),
+              "13 an array made as chars given as string[]");
+    const CMPIValue strings{.array = make.newArray(broker(), 1, CMPI_string, nullptr)};
+    EXPECT_EQ(outcomeOf(instance->ft->setProperty(instance, "List", &strings, CMPI_chars | CMPI_ARRAY)),
+              "13 an array made as string given as chars[]");
+    CMPIStatus status{};
+    EXPECT_EQ(make.newArray(broker(), 1, CMPI_string | CMPI_ARRAY, &status), nullptr);
+    EXPECT_EQ(outcomeOf(status), "61 an array of string[]: arrays hold no arrays");
+}
+
 TEST(Broker, HandsInPathsWithoutAHostAndWithKeysReordered) {
     const Path disk{"n", "Disk", {{"A", "1"}, {"B", "2"}}, "somewhere"};
     Call call;
