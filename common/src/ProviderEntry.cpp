@@ -44,46 +44,65 @@ std::shared_ptr<CmpiProvider> acquireProvider(const CmpiBroker& broker, const st
     return provider;
 }
 
+/// What a factory tells the object manager beside its answer.
+void report(CMPIStatus* status, const CMPIBroker* broker, CMPIrc code, const char* message) noexcept {
+    if (status != nullptr) {
+        const bool told = broker != nullptr && *message != '\0';
+        *status = {code, told ? broker->eft->newString(broker, message, nullptr) : nullptr};
+    }
+}
+
 template <class Provider, class Interface>
 Interface* createInterface(const char* factory, Interface* (Provider::*getInterface)(), const CMPIBroker* broker,
-                           const char* requestedName) noexcept {
+                           const char* requestedName, CMPIStatus* status) noexcept {
     const char* name = requestedName != nullptr ? requestedName : "";
     Logger log;
     try {
         log.appendLogSource(name);
         const auto provider = std::dynamic_pointer_cast<Provider>(acquireProvider(CmpiBroker(broker), name));
-        return provider ? (*provider.*getInterface)() : nullptr;
-    } catch (const CmpiStatus& status) {
-        log.error("%s: %s constructor threw CmpiStatus exception: %s", factory, name, status.str().c_str());
+        if (!provider) {
+            report(status, broker, CMPI_RC_ERR_NOT_FOUND,
+                   ("this library has no provider \"" + std::string(name) + '"').c_str());
+            return nullptr;
+        }
+        report(status, broker, CMPI_RC_OK, "");
+        return (*provider.*getInterface)();
+    } catch (const CmpiStatus& error) {
+        log.error("%s: %s constructor threw CmpiStatus exception: %s", factory, name, error.str().c_str());
+        report(status, broker, error.getCode(), error.getMsg());
     } catch (const std::exception& error) {
         log.error("%s: %s constructor threw std::exception: %s", factory, name, error.what());
+        report(status, broker, CMPI_RC_ERR_FAILED, error.what());
     } catch (...) {
         log.error("%s: %s constructor threw unknown exception", factory, name);
+        report(status, broker, CMPI_RC_ERR_FAILED, "unknown exception");
     }
     return nullptr;
 }
 
 }  // namespace
+}  // namespace ZOK
 
+// Defined outside the namespace, so that a signature that differs from the declared one cannot compile.
 extern "C" {
 
-CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* broker, const CMPIContext* /*context*/, const char* name) {
-    return createInterface(__func__, &CmpiInstanceProvider::getInstanceMI, broker, name);
+CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* broker, const CMPIContext* /*context*/, const char* name,
+                                           CMPIStatus* status) {
+    return ZOK::createInterface(__func__, &ZOK::CmpiInstanceProvider::getInstanceMI, broker, name, status);
 }
 
 CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker* broker, const CMPIContext* /*context*/,
-                                                 const char* name) {
-    return createInterface(__func__, &CmpiAssociationProvider::getAssociationMI, broker, name);
+                                                 const char* name, CMPIStatus* status) {
+    return ZOK::createInterface(__func__, &ZOK::CmpiAssociationProvider::getAssociationMI, broker, name, status);
 }
 
-CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* broker, const CMPIContext* /*context*/, const char* name) {
-    return createInterface(__func__, &CmpiMethodProvider::getMethodMI, broker, name);
+CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* broker, const CMPIContext* /*context*/, const char* name,
+                                       CMPIStatus* status) {
+    return ZOK::createInterface(__func__, &ZOK::CmpiMethodProvider::getMethodMI, broker, name, status);
 }
 
 CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* broker, const CMPIContext* /*context*/,
-                                               const char* name) {
-    return createInterface(__func__, &CmpiIndicationProvider::getIndicationMI, broker, name);
+                                               const char* name, CMPIStatus* status) {
+    return ZOK::createInterface(__func__, &ZOK::CmpiIndicationProvider::getIndicationMI, broker, name, status);
 }
 }
-
-}  // namespace ZOK

@@ -47,8 +47,7 @@ std::shared_ptr<Provider::Loaded> Provider::load() const {
 
 template <class Interface>
 Interface* Provider::create(const Loaded& loaded) {
-    using Factory = Interface* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
-    const auto factory = reinterpret_cast<Factory>(dlsym(loaded.handle.get(), factoryName<Interface>));
+    const auto factory = reinterpret_cast<CMPIFactory<Interface>*>(dlsym(loaded.handle.get(), factoryName<Interface>));
     if (factory == nullptr) {
         throw Error(CMPI_RC_ERR_FAILED, _library.string() + " does not export " + factoryName<Interface>);
     }

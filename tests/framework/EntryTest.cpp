@@ -6,13 +6,6 @@
 #include "common/ProviderEntry.h"
 #include "support/Rig.h"
 
-extern "C" {
-CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker*, const CMPIContext*, const char*);
-CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker*, const CMPIContext*, const char*);
-CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker*, const CMPIContext*, const char*);
-CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker*, const CMPIContext*, const char*);
-}
-
 namespace ZOK {
 namespace {
 
@@ -91,7 +84,14 @@ protected:
         notes.clear();
     }
 
-    auto* open(auto factory) { return factory(host::broker(), call.context(), "Witness"); }
+    /// Calls a factory as an object manager does, with a status that the factory is to set.
+    auto* open(auto factory, const char* name = "Witness") {
+        status = {CMPI_RC_ERROR, nullptr};
+        return factory(host::broker(), call.context(), name, &status);
+    }
+    std::string reported() const {
+        return outcome([this] { host::check(status); });
+    }
     CMPIrc end(auto* mi, bool terminating = true) { return mi->ft->cleanup(mi, call.context(), terminating).rc; }
 
     static std::string enumerate(CMPIInstanceMI* mi) {
@@ -101,6 +101,7 @@ protected:
     }
 
     host::Call call;
+    CMPIStatus status{};
 };
 
 using EntryThreads = Entry;
@@ -123,8 +124,10 @@ namespace {
 
 TEST_F(Entry, AnotherNameGivesNothingAndLogsNothing) {
     const LogCapture log;
-    EXPECT_EQ(_Generic_Create_InstanceMI(host::broker(), call.context(), "Witness2"), nullptr);
-    EXPECT_EQ(_Generic_Create_MethodMI(host::broker(), call.context(), nullptr), nullptr);
+    EXPECT_EQ(open(_Generic_Create_InstanceMI, "Witness2"), nullptr);
+    EXPECT_EQ(reported(), R"(6 this library has no provider "Witness2")");
+    EXPECT_EQ(open(_Generic_Create_MethodMI, nullptr), nullptr);
+    EXPECT_EQ(reported(), R"(6 this library has no provider "")");
     EXPECT_EQ(takeNotes(), "");
     EXPECT_EQ(log.text(), "");
 }
@@ -136,6 +139,7 @@ TEST_F(Entry, OneProviderLivesUntilTheLastOfItsInterfacesHasEnded) {
     auto* methods = open(_Generic_Create_MethodMI);
     auto* indications = open(_Generic_Create_IndicationMI);
     EXPECT_EQ(open(_Generic_Create_InstanceMI), instances);
+    EXPECT_EQ(reported(), "ok");
     EXPECT_EQ(end(instances, /*terminating=*/false), 51);
     EXPECT_EQ(takeNotes(), "made \n idle");
 
@@ -161,6 +165,7 @@ TEST_F(Entry, AConstructorThatThrowsIsLoggedAndTriedAgain) {
     for (const Throw& each : throws) {
         trouble = each.action;
         EXPECT_EQ(open(_Generic_Create_MethodMI), nullptr);
+        EXPECT_EQ(reported(), each.status);
         EXPECT_EQ(log.take(), "error Witness: _Generic_Create_MethodMI: Witness constructor threw " +
                                   std::string(each.logged) + '\n');
     }

@@ -355,6 +355,19 @@ struct CMPIIndicationMIFT {
     CMPIStatus (*disableIndications)(CMPIIndicationMI*, const CMPIContext*);
 };
 
+// The factories that a provider library exports, which an object manager finds by these names. Each takes the
+// broker, the context and the name of the provider, and sets the status: OK with an interface, a failure with null.
+
+template <class Interface>
+using CMPIFactory = Interface*(const CMPIBroker*, const CMPIContext*, const char* providerName, CMPIStatus*);
+
+extern "C" {
+CMPIFactory<CMPIInstanceMI> _Generic_Create_InstanceMI;
+CMPIFactory<CMPIAssociationMI> _Generic_Create_AssociationMI;
+CMPIFactory<CMPIMethodMI> _Generic_Create_MethodMI;
+CMPIFactory<CMPIIndicationMI> _Generic_Create_IndicationMI;
+}
+
 /// True when T has the size that the interface gives it for this word size.
 template <class T>
 constexpr bool cmpiSizeIs(std::size_t on32Bit, std::size_t on64Bit) {
