@@ -1,4 +1,5 @@
 // What the storage provider builds at start-up, seen as a whole.
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -138,6 +139,60 @@ TEST(Factory, TheSamplesAreConsistentAndBetweenThemShowEveryClass) {
     }
     ASSERT_FALSE(registered.empty());
     EXPECT_EQ(Text({shown.begin(), shown.end()}), Text({registered.begin(), registered.end()}));
+}
+
+/// The standard classes that define keys, with their keys: a class beneath one has exactly these, and a class
+/// beneath none of them defines its own.
+const std::vector<std::pair<std::string, std::set<std::string>>> standardKeys = {
+    {"CIM_System", {"CreationClassName", "Name"}},
+    {"CIM_LogicalDevice", {"SystemCreationClassName", "SystemName", "CreationClassName", "DeviceID"}},
+    {"CIM_ServiceAccessPoint", {"SystemCreationClassName", "SystemName", "CreationClassName", "Name"}},
+    {"CIM_OperatingSystem", {"CSCreationClassName", "CSName", "CreationClassName", "Name"}},
+    {"CIM_PhysicalElement", {"CreationClassName", "Tag"}},
+    {"CIM_SoftwareIdentity", {"InstanceID"}},
+    {"CIM_ResourcePool", {"InstanceID"}},
+    {"CIM_Capabilities", {"InstanceID"}},
+    {"CIM_SystemSpecificCollection", {"InstanceID"}},
+    {"CIM_SettingData", {"InstanceID"}},
+    {"CIM_StatisticalData", {"InstanceID"}},
+    {"CIM_Location", {"Name", "PhysicalPosition"}},
+    {"CIM_Product", {"IdentifyingNumber", "Name", "Vendor", "Version"}},
+    {"CIM_Component", {"GroupComponent", "PartComponent"}},
+    {"CIM_Dependency", {"Antecedent", "Dependent"}},
+    {"CIM_ElementCapabilities", {"ManagedElement", "Capabilities"}},
+    {"CIM_ElementSettingData", {"ManagedElement", "SettingData"}},
+    {"CIM_ElementStatisticalData", {"ManagedElement", "Stats"}},
+    {"CIM_InstalledSoftwareIdentity", {"System", "InstalledSoftware"}},
+    {"CIM_LogicalIdentity", {"SystemElement", "SameElement"}},
+    {"CIM_MemberOfCollection", {"Collection", "Member"}},
+    {"CIM_PhysicalElementLocation", {"Element", "PhysicalLocation"}},
+    {"CIM_ProductParentChild", {"Parent", "Child"}},
+    {"CIM_SAPAvailableForElement", {"AvailableSAP", "ManagedElement"}},
+    {"CIM_SCSIInitiatorTargetLogicalUnitPath", {"Initiator", "Target", "LogicalUnit"}},
+};
+
+// An object manager with the standard schema finds an instance only by the keys of the class's registered parent.
+TEST(Factory, EveryInstanceHasTheKeysOfItsRegisteredParent) {
+    std::set<std::string> checked;
+    for (const auto& file : std::filesystem::directory_iterator(ZOK_SERVERS_DIR)) {
+        Rig rig(sample(file.path().stem()));
+        for (const auto& each : rig.classes()) {
+            const auto parent = std::ranges::find_if(
+                standardKeys, [&](const auto& entry) { return rig.registration().isA(each.name, entry.first); });
+            if (parent == standardKeys.end()) {
+                continue;
+            }
+            for (const auto& path : rig.names(each.name)) {
+                checked.insert(each.name);
+                std::set<std::string> keys;
+                for (const auto& key : path.keys) {
+                    keys.insert(key.name);
+                }
+                EXPECT_EQ(keys, parent->second) << each.name << " under " << parent->first;
+            }
+        }
+    }
+    EXPECT_GT(checked.size(), 100U);
 }
 
 }  // namespace
