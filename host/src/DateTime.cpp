@@ -65,7 +65,14 @@ DateTime parseDateTime(std::string_view text) {
         refuse(text);
     }
     const chrono::minutes aheadOfUtc(field(text, 22, 3, 999) * (sign == '+' ? 1 : -1));
-    return {(chrono::sys_days(date).time_since_epoch() + clock - aheadOfUtc).count(), false};
+    const chrono::microseconds utc = chrono::sys_days(date).time_since_epoch() + clock - aheadOfUtc;
+    // Times are printed in UTC, where a year outside these would not read back.
+    constexpr chrono::microseconds earliest = chrono::sys_days(chrono::year(0) / 1 / 1).time_since_epoch();
+    constexpr chrono::microseconds end = chrono::sys_days(chrono::year(10000) / 1 / 1).time_since_epoch();
+    if (utc < earliest || utc >= end) {
+        refuse(text);
+    }
+    return {utc.count(), false};
 }
 
 }  // namespace host

@@ -22,15 +22,31 @@ std::string_view takeWord(std::string_view& text, std::string_view others) {
     return word;
 }
 
-/// Takes the name, or the namespace, that begins the text.
+/// Takes the name of a class, a key or a namespace's part that begins the text.
 std::string_view takeName(std::string_view& text) {
-    return takeWord(text, "_/");
+    return takeWord(text, "_");
 }
 
 bool take(std::string_view& text, char wanted) {
     const bool found = text.starts_with(wanted);
     text.remove_prefix(found ? 1 : 0);
     return found;
+}
+
+/// Whether what follows the host is a namespace and its ':', well formed or not.
+bool beginsWithNamespace(std::string_view text) {
+    takeWord(text, "_/");
+    return text.starts_with(':');
+}
+
+/// Takes names joined by single slashes; false where a name is missing, with the text left at that place.
+bool takeNamespace(std::string_view& text) {
+    do {
+        if (takeName(text).empty()) {
+            return false;
+        }
+    } while (take(text, '/'));
+    return true;
 }
 
 /// Takes the `//host/` that may begin a path; false when the text begins with `//` but no host and `/` follow.
@@ -45,7 +61,8 @@ bool takeHost(std::string_view& text) {
 /// With no schema to ask, a quoted key is a reference when it begins with `Class.Key=`, after a host and a namespace
 /// if any.
 bool beginsAsPath(std::string_view text) {
-    if (!takeHost(text) || takeName(text).empty() || (take(text, ':') && takeName(text).empty())) {
+    if (!takeHost(text) || (beginsWithNamespace(text) && !(takeNamespace(text) && take(text, ':'))) ||
+        takeName(text).empty()) {
         return false;
     }
     return take(text, '.') && !takeName(text).empty() && take(text, '=');
@@ -77,11 +94,15 @@ public:
             refuse("a host and '/'");
         }
         Path path;
-        path.className = name("a class name");
-        if (take(_rest, ':')) {
-            path.nameSpace = path.className;
-            path.className = name("a class name");
+        if (beginsWithNamespace(_rest)) {
+            const std::string_view start = _rest;
+            if (!takeNamespace(_rest)) {
+                refuse("a namespace");
+            }
+            path.nameSpace = start.substr(0, start.size() - _rest.size());
+            expect(':');
         }
+        path.className = name("a class name");
         for (char separator = '.'; !_rest.empty(); separator = ',') {
             expect(separator);
             std::string key = name("a key name");

@@ -169,11 +169,13 @@ TEST(ObjectManager, InjectsFaults) {
 TEST(ObjectManager, ServesTheHypervisorsOwnInstances) {
     Rig rig(R"({"hypervisorInstances": [{"className": "Image", "keys": {"ID": "1"}, "properties": {
         "Good": {"type": "datetime", "value": "20240101000000.000000+000"},
-        "Odd": {"type": "datetime", "value": "soon"}}}]})",
+        "Odd": {"type": "datetime", "value": "soon"},
+        "Early": {"type": "datetime", "value": "00000101000000.000000+001"}}}]})",
             probes());
 
     EXPECT_EQ(text(rig.get(rig.names("root/cimv2:Image").at(0))), R"(
         ID string "1"
+        Early string "00000101000000.000000+001"
         Good datetime 20240101000000.000000+000
         Odd string "soon"
     )");

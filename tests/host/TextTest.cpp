@@ -18,8 +18,10 @@ TEST(PathText, IsTheSameWhateverTheHostAndTheOrderOfKeys) {
 
 TEST(PathText, AnyTextSurvivesTheTripAtAnyDepth) {
     for (const char* hardware :
-         {"", " ", "%s%n", R"(a"b\c\)", R"(\")", "x\",Other=\"y", "Größe 磁", "cut \xc3", "a\nb", R"(\x41)", "CVQ:Disk",
-          R"(root/cvq:Disk.Tag="1")", "a:b.c=", "a.b=", "a.b=c:d", "//h/a:b.c=", "//h:1/a.b=", "//a.b/c.d="}) {
+         {"",           " ",         "%s%n",    R"(a"b\c\)",  R"(\")",      "x\",Other=\"y",
+          "Größe 磁",   "cut \xc3",  "a\nb",    R"(\x41)",    "CVQ:Disk",   R"(root/cvq:Disk.Tag="1")",
+          "a:b.c=",     "a.b=",      "a.b=c:d", "//h/a:b.c=", "//h:1/a.b=", "//a.b/c.d=",
+          "a/b/c:D.E=", "a//b:C.D=", "/a:b.c=", "a/b.c="}) {
         SCOPED_TRACE(hardware);
         Path path{"root/cvq", "Disk", {{"Tag", hardware}, {"Name", "n"}}};
         for (int depth = 0; depth < 3; ++depth) {
@@ -31,14 +33,38 @@ TEST(PathText, AnyTextSurvivesTheTripAtAnyDepth) {
 }
 
 TEST(PathText, AMalformedOneIsRefusedWithThePlace) {
-    for (const char* text : {"", ":", "root/cvq:", "C.", "C.K", "C.K=", "C.K=word", R"(C.K="open)", R"(C.K="a\)",
-                             R"(C.K="a",)", R"(C.K="a"b)", R"(C.K="a",k="b")", R"(C.K="\q")", R"(C.K="\x00")",
-                             R"(C.K="n:C.K=")", R"(C.K="C.K=")", "C.K=99999999999999999999", "//", "//h"}) {
+    for (const char* text : {"",
+                             ":",
+                             "root/cvq:",
+                             "C.",
+                             "C.K",
+                             "C.K=",
+                             "C.K=word",
+                             R"(C.K="open)",
+                             R"(C.K="a\)",
+                             R"(C.K="a",)",
+                             R"(C.K="a"b)",
+                             R"(C.K="a",k="b")",
+                             R"(C.K="\q")",
+                             R"(C.K="\x00")",
+                             R"(C.K="n:C.K=")",
+                             R"(C.K="C.K=")",
+                             "C.K=99999999999999999999",
+                             "//",
+                             "//h",
+                             "root//cvq:C.K=1",
+                             "/root:C.K=1",
+                             "root/:C.K=1",
+                             "root/cvq:C/D.K=1",
+                             "C/D.K=1",
+                             "C.K/L=1"}) {
         EXPECT_EQ(codeOf([&] { parsePath(text); }), 4) << text;
     }
     EXPECT_EQ(outcome([] { parsePath("C.Key"); }), "4 malformed path: expected '=' at character 6 of C.Key");
     EXPECT_EQ(outcome([] { parsePath("//rack-07.example.net/C.Key"); }),
               "4 malformed path: expected '=' at character 28 of //rack-07.example.net/C.Key");
+    EXPECT_EQ(outcome([] { parsePath(R"(//h///root/cvq:C.K="x")"); }),
+              R"(4 malformed path: expected a namespace at character 5 of //h///root/cvq:C.K="x")");
 }
 
 TEST(PathEquality, IgnoresHostKeyOrderAndTheCaseOfNamesButNotOfValues) {
@@ -59,12 +85,14 @@ TEST(PathEquality, IgnoresHostKeyOrderAndTheCaseOfNamesButNotOfValues) {
     }
 }
 
-TEST(DateTimeText, CoversTimesBefore1970AndAfter2038) {
+TEST(DateTimeText, CoversTimesBefore1970AndAfter2038AndNoneOutsideTheYears0To9999) {
     const std::pair<const char*, DateTime> cases[] = {
         {"19700101000000.000000+000", {0}},
         {"19691231235959.999999+000", {-1}},
         {"19000301000000.000000+000", {-2'203'891'200'000'000}},
         {"21000101000001.000002+000", {4'102'444'801'000'002}},
+        {"00000101000000.000000+000", {-62'167'219'200'000'000}},
+        {"99991231235959.999999+000", {253'402'300'799'999'999}},
         {"00000000000000.000000:000", {0, true}},
         {"00000002010203.000004:000", {176'523'000'004, true}},
     };
@@ -76,7 +104,8 @@ TEST(DateTimeText, CoversTimesBefore1970AndAfter2038) {
     EXPECT_EQ(toText(parseDateTime("20240229233000.000000-060")), "20240301003000.000000+000");
 
     for (const char* text : {"", "yesterday", "20230229000000.000000+000", "20240101240000.000000+000",
-                             "20240101000000.000000*000", "2024010100-100.000000+000", "20240101000000.000000+0000"}) {
+                             "20240101000000.000000*000", "2024010100-100.000000+000", "20240101000000.000000+0000",
+                             "00000101000000.000000+001", "99991231235959.999999-001"}) {
         EXPECT_EQ(codeOf([&] { parseDateTime(text); }), 4) << text;
     }
 }
