@@ -226,7 +226,9 @@ TEST_F(EntryThreads, FactoriesAndCleanupsAtOnceMakeAndEndOneProvider) {
         const auto use = [&](auto factory) {
             return std::jthread([&, factory] {
                 started.arrive_and_wait();
-                auto* mi = open(factory);
+                CMPIStatus own{CMPI_RC_ERROR, nullptr};  // the fixture's is not to be shared between threads
+                auto* mi = factory(host::broker(), call.context(), "Witness", &own);
+                EXPECT_EQ(own.rc, CMPI_RC_OK);
                 opened.arrive_and_wait();
                 end(mi);
             });
