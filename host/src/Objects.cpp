@@ -38,8 +38,9 @@ Returned& contentOf(const CMPIResult* result) {
     return returned;
 }
 
+/// Texts may be named as strings or as chars, as a text value may; other arrays go by the type they were made with.
 Value arrayValue(const Array& array, CMPIType type) {
-    if (type != (array.elementType | CMPI_ARRAY)) {
+    if (keptType(type) != (keptType(array.elementType) | CMPI_ARRAY)) {
         throw Error(CMPI_RC_ERR_TYPE_MISMATCH,
                     "an array made as " + typeName(array.elementType) + " given as " + typeName(type));
     }
@@ -175,15 +176,7 @@ CMPICount getSize(const CMPIArray* array, CMPIStatus* status) {
 }
 
 CMPIData getElementAt(const CMPIArray* array, CMPICount index, CMPIStatus* status) {
-    return answer(status, [&](Call& call) {
-        Array& content = contentOf(array);
-        const Value& element = itemAt(content.elements, index);
-        if (content.elementType != CMPI_chars) {
-            return call.newData(element);
-        }
-        return element.isNull() ? CMPIData{CMPI_chars, CMPI_nullValue, {}}
-                                : CMPIData{CMPI_chars, CMPI_goodValue, {.chars = element.string().c_str()}};
-    });
+    return answer(status, [&](Call& call) { return call.newData(itemAt(contentOf(array).elements, index)); });
 }
 
 /// An element takes the type that its array was made with, or null: chars in an array made as string is a mismatch.

@@ -75,18 +75,19 @@ TEST(Broker, HoldsAnArrayToTheElementTypeThatItWasMadeWith) {
         EXPECT_EQ(text(contentOf(instance)), "List " + each.kept);
     }
 
-    // An array is given as the type that it was made with, and made with the type of its elements.
+    // Chars read back as a string, and an array of texts may be named either way; other arrays only as made.
     const CMPIValue texts{.array = make.newArray(broker(), 1, CMPI_chars, nullptr)};
     texts.array->ft->setElementAt(texts.array, 0, chars("text"), CMPI_chars);
     const CMPIData element = texts.array->ft->getElementAt(texts.array, 0, nullptr);
-    ASSERT_EQ(element.type, CMPI_chars);
-    EXPECT_STREQ(element.value.chars, "text");
+    ASSERT_EQ(element.type, CMPI_string);
+    EXPECT_EQ(contentOf(element.value.string), "text");
     CMPIInstance* instance = make.newInstance(broker(), make.newObjectPath(broker(), "n", "C", nullptr), nullptr);
-    EXPECT_EQ(outcomeOf(instance->ft->setProperty(instance, "List", &texts, CMPI_string | CMPI_ARRAY)),
-              "13 an array made as chars given as string[]");
-    const CMPIValue strings{.array = make.newArray(broker(), 1, CMPI_string, nullptr)};
-    EXPECT_EQ(outcomeOf(instance->ft->setProperty(instance, "List", &strings, CMPI_chars | CMPI_ARRAY)),
-              "13 an array made as string given as chars[]");
+    EXPECT_EQ(outcomeOf(instance->ft->setProperty(instance, "List", &texts, CMPI_string | CMPI_ARRAY)), "0");
+    const CMPIValue numbers{.array = make.newArray(broker(), 1, CMPI_uint16, nullptr)};
+    EXPECT_EQ(outcomeOf(instance->ft->setProperty(instance, "List", &numbers, CMPI_chars | CMPI_ARRAY)),
+              "13 an array made as uint16 given as chars[]");
+    EXPECT_EQ(outcomeOf(instance->ft->setProperty(instance, "List", &numbers, CMPI_uint32 | CMPI_ARRAY)),
+              "13 an array made as uint16 given as uint32[]");
     CMPIStatus status{};
     EXPECT_EQ(make.newArray(broker(), 1, CMPI_string | CMPI_ARRAY, &status), nullptr);
     EXPECT_EQ(outcomeOf(status), "61 an array of string[]: arrays hold no arrays");

@@ -92,7 +92,7 @@ CMPIArray* Marshal::toCMPI(const std::vector<CmpiData>& elements, CMPIType eleme
     const auto size = static_cast<CMPICount>(elements.size());
     auto* object = required(_broker->eft->newArray, _broker, size, elementType);
     for (CMPICount i = 0; i < size; ++i) {
-        // An element takes the type that the array was made with, so a text goes as a string object, not as chars.
+        // Each element has its array's type, which for a text means a string object, not chars.
         if (!elements[i].isNull()) {
             const CMPIValue value = valueOf(elements[i]);
             check(object->ft->setElementAt(object, i, &value, elements[i].getType()));
