@@ -9,7 +9,7 @@
 
 namespace host {
 
-/// The CIM name of a type: "uint16", "string[]", "reference"; "chars", or "type 4096" for one that no value has.
+/// The CIM name of a type: "uint16", "string[]", "reference"; "chars", or "type 4096" for one without a CIM name here.
 std::string typeName(CMPIType type);
 
 /// In double quotes, with a backslash before quotes and backslashes, and \xNN for a control character or a byte that
