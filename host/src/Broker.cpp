@@ -2,6 +2,7 @@
 
 #include "Answer.h"
 #include "Objects.h"
+#include "description/Description.h"
 #include "host/Text.h"
 
 namespace host {
@@ -93,14 +94,20 @@ CMPIArray* newArray(const CMPIBroker*, CMPICount size, CMPIType type, CMPIStatus
     });
 }
 
+/// The description may have the broker keep time as an object manager with a 32-bit clock does.
+bool timeIn32Bits() {
+    return ZOK::description::current()->faults.timeIn32Bits;
+}
+
 CMPIDateTime* newDateTimeFromBinary(const CMPIBroker*, std::uint64_t microseconds, CMPIBoolean interval,
                                     CMPIStatus* status) {
-    const DateTime time{static_cast<std::int64_t>(microseconds), interval != 0};
-    return answer(status, [&](Call& call) { return call.newDateTime(time); });
+    return answer(status, [&](Call& call) {
+        return call.newDateTime(countedDateTime(microseconds, interval != 0, timeIn32Bits()));
+    });
 }
 
 CMPIDateTime* newDateTimeFromChars(const CMPIBroker*, const char* text, CMPIStatus* status) {
-    return answer(status, [&](Call& call) { return call.newDateTime(parseDateTime(required(text))); });
+    return answer(status, [&](Call& call) { return call.newDateTime(parseDateTime(required(text), timeIn32Bits())); });
 }
 
 CMPIBoolean classPathIsA(const CMPIBroker*, const CMPIObjectPath* path, const char* className, CMPIStatus* status) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 #include "host/Error.h"
 
@@ -13,6 +15,15 @@ namespace chrono = std::chrono;
 constexpr std::size_t textLength = 25;
 constexpr std::size_t pointPosition = 14;
 constexpr std::size_t signPosition = 21;
+
+// Times are printed in UTC, where a year outside these would not read back.
+constexpr chrono::microseconds rangeStart = chrono::sys_days(chrono::year(0) / 1 / 1).time_since_epoch();
+constexpr chrono::microseconds rangeEnd = chrono::sys_days(chrono::year(10000) / 1 / 1).time_since_epoch();
+// The largest counts that a text holds; an interval's text has eight digits for its days.
+constexpr std::uint64_t lastPoint = (rangeEnd - chrono::microseconds(1)).count();
+constexpr std::uint64_t longestInterval = (chrono::days(100'000'000) - chrono::microseconds(1)).count();
+// A 32-bit clock counts whole seconds as a signed 32-bit number.
+constexpr chrono::microseconds clockEnd = chrono::seconds(std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
 
 std::string padded(std::int64_t number, std::size_t width) {
     const std::string digits = std::to_string(number);
@@ -40,7 +51,17 @@ int field(std::string_view text, std::size_t position, std::size_t width, unsign
 
 }  // namespace
 
+bool DateTime::operator==(const DateTime& other) const {
+    const auto givenText = [](const DateTime& time) {
+        return time.pastClock ? std::string_view(*time.pastClock) : std::string_view();
+    };
+    return microseconds == other.microseconds && interval == other.interval && givenText(*this) == givenText(other);
+}
+
 std::string toText(const DateTime& time) {
+    if (time.pastClock) {
+        return *time.pastClock;
+    }
     const chrono::microseconds total(time.microseconds);
     const auto days = chrono::floor<chrono::days>(total);
     const chrono::hh_mm_ss clock(total - days);
@@ -49,7 +70,7 @@ std::string toText(const DateTime& time) {
            padded(clock.subseconds().count(), 6) + (time.interval ? ":000" : "+000");
 }
 
-DateTime parseDateTime(std::string_view text) {
+DateTime parseDateTime(std::string_view text, bool in32Bits) {
     if (text.size() != textLength || text[pointPosition] != '.') {
         refuse(text);
     }
@@ -66,13 +87,32 @@ DateTime parseDateTime(std::string_view text) {
     }
     const chrono::minutes aheadOfUtc(field(text, 22, 3, 999) * (sign == '+' ? 1 : -1));
     const chrono::microseconds utc = chrono::sys_days(date).time_since_epoch() + clock - aheadOfUtc;
-    // Times are printed in UTC, where a year outside these would not read back.
-    constexpr chrono::microseconds earliest = chrono::sys_days(chrono::year(0) / 1 / 1).time_since_epoch();
-    constexpr chrono::microseconds end = chrono::sys_days(chrono::year(10000) / 1 / 1).time_since_epoch();
-    if (utc < earliest || utc >= end) {
+    if (utc < rangeStart || utc >= rangeEnd) {
         refuse(text);
     }
-    return {utc.count(), false};
+    DateTime time{utc.count(), false};
+    if (in32Bits && utc >= clockEnd) {
+        time.pastClock = std::make_shared<const std::string>(text);
+    }
+    return time;
+}
+
+DateTime countedDateTime(std::uint64_t microseconds, bool interval, bool in32Bits) {
+    // Compared unsigned, so that no count wraps into the range.
+    if (microseconds > (interval ? longestInterval : lastPoint)) {
+        throw Error(CMPI_RC_ERR_INVALID_PARAMETER,
+                    "no date-time text holds " + std::string(interval ? "an interval of " : "the point ") +
+                        std::to_string(microseconds) + " microseconds" + (interval ? "" : " after 1970"));
+    }
+    DateTime time{static_cast<std::int64_t>(microseconds), interval};
+    const chrono::microseconds total(time.microseconds);
+    if (in32Bits && !interval && total >= clockEnd) {
+        const auto seconds = chrono::floor<chrono::seconds>(total);
+        const chrono::microseconds wrapped =
+            chrono::seconds(static_cast<std::int32_t>(seconds.count())) + (total - seconds);
+        time.pastClock = std::make_shared<const std::string>(toText({wrapped.count()}));
+    }
+    return time;
 }
 
 }  // namespace host

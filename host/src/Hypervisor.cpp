@@ -9,22 +9,22 @@ namespace {
 using ZOK::description::HypervisorInstance;
 
 /// A malformed date-time stays a string, so that a description can hand a provider one.
-Value valueOf(const HypervisorInstance::Property& property) {
+Value valueOf(const HypervisorInstance::Property& property, bool timeIn32Bits) {
     try {
-        return property.type == "datetime" ? Value(parseDateTime(property.value)) : Value(property.value);
+        return property.type == "datetime" ? Value(parseDateTime(property.value, timeIn32Bits)) : Value(property.value);
     } catch (const Error&) {
         return property.value;
     }
 }
 
-Instance instanceOf(const HypervisorInstance& described) {
+Instance instanceOf(const HypervisorInstance& described, bool timeIn32Bits) {
     Instance instance{{described.nameSpace, described.className}};
     for (const auto& key : described.keys) {
         set(instance.path.keys, key.name, key.value);
     }
     instance.properties = instance.path.keys;
     for (const auto& property : described.properties) {
-        set(instance.properties, property.name, valueOf(property));
+        set(instance.properties, property.name, valueOf(property, timeIn32Bits));
     }
     return instance;
 }
@@ -37,7 +37,7 @@ std::vector<Instance> hypervisorInstances(const Path& classPath) {
     for (const HypervisorInstance& described : server->hypervisorInstances) {
         if (sameName(described.className, classPath.className) &&
             (classPath.nameSpace.empty() || sameName(described.nameSpace, classPath.nameSpace))) {
-            instances.push_back(instanceOf(described));
+            instances.push_back(instanceOf(described, server->faults.timeIn32Bits));
         }
     }
     return instances;

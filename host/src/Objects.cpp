@@ -209,7 +209,17 @@ CMPIBoolean hasNext(const CMPIEnumeration* enumeration, CMPIStatus* status) {
 }
 
 std::uint64_t getBinaryFormat(const CMPIDateTime* time, CMPIStatus* status) {
-    return answer(status, [&](Call&) { return static_cast<std::uint64_t>(contentOf(time).microseconds); });
+    return answer(status, [&](Call&) {
+        const DateTime& content = contentOf(time);
+        if (content.pastClock) {
+            throw Error(CMPI_RC_ERR_FAILED, "no count of " + *content.pastClock + " in a 32-bit clock");
+        }
+        return static_cast<std::uint64_t>(content.microseconds);
+    });
+}
+
+CMPIString* getStringFormat(const CMPIDateTime* time, CMPIStatus* status) {
+    return answer(status, [&](Call& call) { return call.newString(toText(contentOf(time))); });
 }
 
 CMPIBoolean isInterval(const CMPIDateTime* time, CMPIStatus* status) {
@@ -284,6 +294,7 @@ const CMPIEnumerationFT enumerationTable{.ftVersion = CMPICurrentVersion, .getNe
 const CMPIDateTimeFT dateTimeTable{
     .ftVersion = CMPICurrentVersion,
     .getBinaryFormat = getBinaryFormat,
+    .getStringFormat = getStringFormat,
     .isInterval = isInterval,
 };
 

@@ -93,6 +93,40 @@ TEST(Broker, HoldsAnArrayToTheElementTypeThatItWasMadeWith) {
     EXPECT_EQ(outcomeOf(status), "61 an array of string[]: arrays hold no arrays");
 }
 
+TEST(Broker, MakesADateTimeOfACountOnlyWhereItsTextHoldsIt) {
+    constexpr std::uint64_t lastPoint = 253'402'300'799'999'999;  // 9999-12-31 23:59:59.999999 in UTC
+    constexpr std::uint64_t days100Million = 8'640'000'000'000'000'000;
+    const struct {
+        std::uint64_t count;
+        bool interval;
+        std::string outcome;
+    } cases[] = {
+        {0, false, "19700101000000.000000+000"},
+        {4'102'444'800'000'000, false, "21000101000000.000000+000"},
+        {lastPoint, false, "99991231235959.999999+000"},
+        {lastPoint + 1, false, "4 no date-time text holds the point 253402300800000000 microseconds after 1970"},
+        {std::uint64_t{1} << 63, false,
+         "4 no date-time text holds the point 9223372036854775808 microseconds after 1970"},
+        {UINT64_MAX, false, "4 no date-time text holds the point 18446744073709551615 microseconds after 1970"},
+        {days100Million - 1, true, "99999999235959.999999:000"},
+        {days100Million, true, "4 no date-time text holds an interval of 8640000000000000000 microseconds"},
+        {UINT64_MAX, true, "4 no date-time text holds an interval of 18446744073709551615 microseconds"},
+    };
+    Call call;
+    for (const auto& [count, interval, outcome] : cases) {
+        SCOPED_TRACE(count);
+        CMPIStatus status{};
+        const CMPIDateTime* time = make.newDateTimeFromBinary(broker(), count, interval, &status);
+        if (time == nullptr) {
+            EXPECT_EQ(outcomeOf(status), outcome);
+            continue;
+        }
+        EXPECT_EQ(contentOf(time->ft->getStringFormat(time, nullptr)), outcome);
+        EXPECT_EQ(time->ft->getBinaryFormat(time, nullptr), count);
+        EXPECT_EQ(time->ft->isInterval(time, nullptr), interval);
+    }
+}
+
 TEST(Broker, HandsInPathsWithoutAHostAndWithKeysReordered) {
     const Path disk{"n", "Disk", {{"A", "1"}, {"B", "2"}}, "somewhere"};
     Call call;

@@ -103,6 +103,35 @@ TEST(ObjectManager, CarriesEveryTypeFromOneProviderToTheOther) {
     EXPECT_EQ(outcome([&] { rig.invoke(disk, "Relay"); }), "6 Value not found");
 }
 
+TEST(ObjectManager, KeepsTimeAsAnObjectManagerWithA32BitClockWhenTheDescriptionAsks) {
+    Rig rig(R"({"faults": {"timeIn32Bits": true}})", probes());
+    const std::pair<host::Properties, const char*> cases[] = {
+        // Past the clock's last second, a count wraps to a signed 32-bit number of seconds and has no count.
+        {{{"Count", std::uint64_t{4'102'444'800'000'000}}, {"Interval", false}},
+         R"(19631125173144.000000+000 "19631125173144.000000+000" absent 1)"},
+        {{{"Count", std::uint64_t{2'147'483'648'000'000}}, {"Interval", false}},
+         R"(19011213204552.000000+000 "19011213204552.000000+000" absent 1)"},
+        {{{"Count", std::uint64_t{4'102'444'800'654'321}}, {"Interval", false}},
+         R"(19631125173144.654321+000 "19631125173144.654321+000" absent 1)"},
+        {{{"Text", "20991231235959.123456+000"}}, R"(20991231235959.123456+000 "20991231235959.123456+000" absent 1)"},
+        {{{"Text", "20380119041408.000000+060"}}, R"(20380119041408.000000+060 "20380119041408.000000+060" absent 1)"},
+        // Up to that second, and for intervals, nothing changes.
+        {{{"Count", std::uint64_t{2'147'483'647'999'999}}, {"Interval", false}},
+         R"(20380119031407.999999+000 "20380119031407.999999+000" 2147483647999999 absent)"},
+        {{{"Text", "20380119041407.999999+060"}},
+         R"(20380119031407.999999+000 "20380119031407.999999+000" 2147483647999999 absent)"},
+        {{{"Count", std::uint64_t{4'102'444'800'000'000}}, {"Interval", true}},
+         R"(00047482000000.000000:000 "00047482000000.000000:000" 4102444800000000 absent)"},
+        {{{"Text", "00047482000000.000000:000"}},
+         R"(00047482000000.000000:000 "00047482000000.000000:000" 4102444800000000 absent)"},
+    };
+    for (const auto& [in, told] : cases) {
+        SCOPED_TRACE(text(host::Instance{{}, in}));
+        const host::MethodResult result = rig.invoke(disk, "Time", in);
+        EXPECT_EQ(table({host::Instance{{}, result.out}}, {"Time", "Text", "Count", "Refused"}), told);
+    }
+}
+
 TEST(ObjectManager, GoesOnWithoutAProviderThatIsLeftOutOrMissing) {
     RigOptions missing = probes();
     missing.libraries[baseProvider] = "/nowhere/libGone.so";

@@ -1,4 +1,5 @@
 // Stands in for either provider. It notes each call in the journal, and misbehaves when asked to.
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -103,6 +104,37 @@ CMPIStatus alert(const CMPIContext* context) {
     return status;
 }
 
+/// Makes a date-time from the argument Text, or from Count and Interval, and tells what the broker gives of it: the
+/// Time itself, its Text, and its Count or the code that Refused it.
+CMPIStatus makeTime(const CMPIArgs* in, CMPIArgs* out) {
+    CMPIStatus status = ok;
+    const CMPIData text = in->ft->getArg(in, "Text", nullptr);
+    CMPIDateTime* time = nullptr;
+    if (text.state == CMPI_goodValue) {
+        const char* chars = text.value.string->ft->getCharPtr(text.value.string, nullptr);
+        time = broker->eft->newDateTimeFromChars(broker, chars, &status);
+    } else {
+        const CMPIData count = in->ft->getArg(in, "Count", nullptr);
+        const CMPIData interval = in->ft->getArg(in, "Interval", nullptr);
+        time = broker->eft->newDateTimeFromBinary(broker, count.value.uint64, interval.value.boolean, &status);
+    }
+    if (status.rc != CMPI_RC_OK) {
+        return status;
+    }
+    const CMPIValue made{.dateTime = time};
+    out->ft->addArg(out, "Time", &made, CMPI_dateTime);
+    const CMPIValue given{.string = time->ft->getStringFormat(time, nullptr)};
+    out->ft->addArg(out, "Text", &given, CMPI_string);
+    const CMPIValue count{.uint64 = time->ft->getBinaryFormat(time, &status)};
+    if (status.rc == CMPI_RC_OK) {
+        out->ft->addArg(out, "Count", &count, CMPI_uint64);
+    } else {
+        const CMPIValue code{.uint32 = static_cast<std::uint32_t>(status.rc)};
+        out->ft->addArg(out, "Refused", &code, CMPI_uint32);
+    }
+    return ok;
+}
+
 CMPIStatus invokeMethod(CMPIMethodMI*, const CMPIContext* context, const CMPIResult* result, const CMPIObjectPath* path,
                         const char* name, const CMPIArgs* in, CMPIArgs* out) {
     const std::string_view method = name;
@@ -117,6 +149,8 @@ CMPIStatus invokeMethod(CMPIMethodMI*, const CMPIContext* context, const CMPIRes
     } else if (method == "Relay") {
         const CMPIObjectPath* other = broker->eft->newObjectPath(broker, "root/cvq", "ZOK_ComputerSystem", nullptr);
         answer = broker->bft->invokeMethod(broker, context, other, "Echo", in, out, &status);
+    } else if (method == "Time") {
+        status = makeTime(in, out);
     } else if (method == "Stay") {
         idleAnswer = CMPI_RC_NEVER_UNLOAD;
     }

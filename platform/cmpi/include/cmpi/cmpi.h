@@ -287,7 +287,7 @@ struct CMPIDateTimeFT {
     CMPIUnusedSlot release;
     CMPIUnusedSlot clone;
     std::uint64_t (*getBinaryFormat)(const CMPIDateTime*, CMPIStatus*);
-    CMPIUnusedSlot getStringFormat;
+    CMPIString* (*getStringFormat)(const CMPIDateTime*, CMPIStatus*);
     CMPIBoolean (*isInterval)(const CMPIDateTime*, CMPIStatus*);
 };
 

@@ -49,6 +49,8 @@ struct Faults {
     std::uint32_t nthStorageRead = 0;
     /// The location service cannot list the levels of a location.
     bool locationLists = false;
+    /// zokhost keeps date-times as an object manager with a 32-bit clock does.
+    bool timeIn32Bits = false;
     BaseServerFaults baseServer;
 };
 
