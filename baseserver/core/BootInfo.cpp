@@ -15,6 +15,19 @@ std::optional<std::time_t> BootInfo::bootUpTime() const {
     }
 }
 
+namespace {
+
+/// Empty when the image gives none that reads as a text: the caption holds without it.
+std::string lastStartTimeOf(const CmpiInstance& image) {
+    try {
+        return image.getProperty("LastStartTime").getText();
+    } catch (const CmpiStatus&) {
+        return {};
+    }
+}
+
+}  // namespace
+
 BootInfo getHypervisorBootInfo(const Logger& log, const CmpiContext& context) {
     const CmpiMBService broker(ZOKUtil::getBroker(), log);
     const auto images = makeCmpiObjectPath("root/cimv2", "VMware_HypervisorSoftwareIdentity");
@@ -22,7 +35,7 @@ BootInfo getHypervisorBootInfo(const Logger& log, const CmpiContext& context) {
         for (const CmpiInstance& image : broker.enumInstances(context, images)) {
             const std::string caption = image.getProperty("ElementName").getText();
             if (!contains(caption, "Alt Boot Bank")) {
-                const std::string started = image.getProperty("LastStartTime").getText();
+                const std::string started = lastStartTimeOf(image);
                 log.info("VMware Caption: %s, Last Boot Up Time: %s", caption.c_str(), started.c_str());
                 return {caption, started};
             }

@@ -1,4 +1,5 @@
 // The build, the requests and the methods.
+#include <array>
 #include <atomic>
 #include <latch>
 #include <thread>
@@ -137,7 +138,7 @@ TEST(Build, ServesTheRestWhenTheBootTimeIsNotKnown) {
         {R"({"ElementName": "H", "LastStartTime": ""})", R"("H" absent)"},
         {R"({"ElementName": "H", "LastStartTime": "yesterday"})", R"("H" absent)"},
         {R"({"ElementName": "H", "LastStartTime": "00000001000000.000000:000"})", R"("H" absent)"},
-        {R"({"ElementName": "H"})", "absent absent"},
+        {R"({"ElementName": "H"})", R"("H" absent)"},
         {R"({"ElementName": "H Alt Boot Bank", "LastStartTime": "20250101000000.000000+000"})", "absent absent"},
     };
     for (const auto& [properties, expected] : cases) {
@@ -153,6 +154,44 @@ TEST(Build, ServesTheRestWhenTheBootTimeIsNotKnown) {
         const auto indications = rig.takeIndications();
         ASSERT_EQ(indications.size(), 5U);
         EXPECT_EQ(table({indications[0]}, {"EventTime"}), table({os}, {"LastBootUpTime"}));
+    }
+}
+
+// An object manager with a 32-bit clock makes its own of a count past 2038 and cannot give the count of such a time.
+TEST(Build, HandsOverAndReadsBackTimesPast2038WhateverTheClockOfTheObjectManager) {
+    const struct {
+        const char* name;
+        const char* releaseDates;
+        const char* bootAlert;
+    } cases[] = {
+        {"rack", "21000101000000.000000+000\n20380119031408.000000+000", ""},
+        {"ironkite", "21000101000000.000000+000", R"("4" 20991231235959.000000+000)"},
+    };
+    for (const bool timeIn32Bits : {true, false}) {
+        for (const auto& [name, releaseDates, bootAlert] : cases) {
+            SCOPED_TRACE(std::string(name) + (timeIn32Bits ? " with a 32-bit clock" : ""));
+            Json server = sampleWith(
+                name, R"({"faults": {"timeIn32Bits": )" + std::string(timeIn32Bits ? "true" : "false") + "}}");
+            const std::array<std::int64_t, 2> releaseDate{4'102'444'800, 2'147'483'648};
+            for (std::size_t i = 0; i < server["firmware"].size(); ++i) {
+                server["firmware"][i]["releaseDate"] = releaseDate.at(i);
+            }
+            for (Json& image : server["hypervisorInstances"]) {
+                if (image["properties"].contains("LastStartTime")) {
+                    image["properties"]["LastStartTime"]["value"] = "20991231235959.123456+000";
+                }
+            }
+            Rig rig(server, baseOnly);
+            EXPECT_EQ(table(rig.instances("ZOK_SystemFirmware"), {"ReleaseDate"}), releaseDates);
+            EXPECT_EQ(table({rig.only("ZOK_OperatingSystem")}, {"Caption", "LastBootUpTime"}),
+                      R"("Hypervisor 6.5.0 build-4887" 20991231235959.000000+000)");
+
+            rig.indicationsOn();
+            rig.pass();
+            std::vector<host::Instance> bootAlerts = rig.takeIndications();
+            std::erase_if(bootAlerts, [](const host::Instance& alert) { return alert["EventID"].string() != "4"; });
+            EXPECT_EQ(table(bootAlerts, {"EventID", "EventTime"}), bootAlert);
+        }
     }
 }
 

@@ -101,12 +101,10 @@ CMPIArray* Marshal::toCMPI(const std::vector<CmpiData>& elements, CMPIType eleme
     return object;
 }
 
+// As text both ways: an object manager whose clock has 32 bits keeps a text as it is given, but makes its own of a
+// count past 2038 and cannot give the count of such a time.
 CMPIDateTime* Marshal::toCMPI(const CmpiDateTime& time) const {
-    if (time.getMicroseconds() < 0) {  // the binary form has no sign
-        return required(_broker->eft->newDateTimeFromChars, _broker, time.str().c_str());
-    }
-    return required(_broker->eft->newDateTimeFromBinary, _broker, static_cast<std::uint64_t>(time.getMicroseconds()),
-                    CMPIBoolean{time.isInterval()});
+    return required(_broker->eft->newDateTimeFromChars, _broker, time.str().c_str());
 }
 
 CMPIValue Marshal::valueOf(const CmpiData& data) const {
@@ -143,9 +141,7 @@ CmpiData Marshal::fromCMPI(const CMPIData& data) {
         return fromCMPI(value.ref);
     }
     if (data.type == CMPI_dateTime && value.dateTime != nullptr) {
-        const CMPIDateTime* time = value.dateTime;
-        return CmpiDateTime(static_cast<std::int64_t>(checked(time->ft->getBinaryFormat, time)),
-                            checked(time->ft->isInterval, time) != 0);
+        return fromCMPI(value.dateTime);
     }
     if ((data.type & CMPI_ARRAY) != 0 && value.array != nullptr) {
         return fromCMPI(value.array, data.type);
@@ -163,6 +159,16 @@ CmpiData Marshal::fromCMPI(const CMPIArray* array, CMPIType type) {
     CmpiData data = CmpiData::null(type);
     data._value = std::move(elements);
     return data;
+}
+
+/// A text that does not read is a bad value, which costs the instance around it nothing else.
+CmpiData Marshal::fromCMPI(const CMPIDateTime* time) {
+    const std::string_view text = textOf(checked(time->ft->getStringFormat, time));
+    try {
+        return makeCmpiDateTime(text);
+    } catch (const CmpiStatus&) {
+        return CmpiData::null(CMPI_dateTime);
+    }
 }
 
 CmpiObjectPath Marshal::fromCMPI(const CMPIObjectPath* path) {

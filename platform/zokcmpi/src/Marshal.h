@@ -60,6 +60,7 @@ private:
     CMPIDateTime* toCMPI(const CmpiDateTime& time) const;
     CMPIArray* toCMPI(const std::vector<CmpiData>& elements, CMPIType elementType) const;
     static CmpiData fromCMPI(const CMPIArray* array, CMPIType type);
+    static CmpiData fromCMPI(const CMPIDateTime* time);
 
     const CMPIBroker* _broker;
 };
