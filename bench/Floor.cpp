@@ -18,6 +18,8 @@ Floor::ReadyValue Floor::_prepare(const char* name, const host::Value& value) {
         }
     } else if (value.type() == CMPI_string) {
         ready.text = value.string().c_str();
+    } else if (value.type() == CMPI_dateTime) {
+        ready.time = host::toText(value.dateTime());
     } else {
         ready.number = host::Call().newData(value).value;
     }
@@ -36,6 +38,9 @@ template <class Object, class Slot, class Place>
 void Floor::_store(Object* object, Slot slot, Place place, const ReadyValue& value) {
     if (value.text != nullptr) {
         slot(object, place, reinterpret_cast<const CMPIValue*>(value.text), CMPI_chars);
+    } else if (value.type == CMPI_dateTime) {  // handed over as its text, as the providers do
+        const CMPIValue time{.dateTime = broker()->eft->newDateTimeFromChars(broker(), value.time.c_str(), nullptr)};
+        slot(object, place, &time, value.type);
     } else if ((value.type & CMPI_ARRAY) != 0) {
         const CMPIValue array{.array = _build(value.elements, value.type)};
         slot(object, place, &array, value.type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "host/Broker.h"
@@ -9,7 +10,7 @@ namespace bench {
 /// The least that an enumeration can cost: the broker calls that a provider makes, on values that lie ready.
 class Floor {
 public:
-    /// The instances must outlive it. They may hold numbers, texts and arrays of those.
+    /// The instances must outlive it. They may hold numbers, texts, date-times and arrays of those.
     explicit Floor(const std::vector<host::Instance>& instances);
 
     std::vector<host::Instance> enumerate(host::Services* services) const;
@@ -20,6 +21,7 @@ private:
         CMPIType type;
         CMPIValue number{};
         const char* text = nullptr;
+        std::string time;
         std::vector<ReadyValue> elements;
     };
     struct ReadyInstance {
