@@ -65,6 +65,7 @@ void refuseRepeats(const Controller& controller, const std::string& place) {
     for (std::size_t i = 0; i < controller.enclosures.size(); ++i) {
         boxes.add(std::to_string(controller.enclosures[i].box), element(place + ".enclosures", i), ".box");
     }
+    // Whatever their serial numbers, two disks cannot sit in one bay.
     Seen places("box and bay");
     for (std::size_t i = 0; i < controller.disks.size(); ++i) {
         const readings::Disk& disk = controller.disks[i];
