@@ -54,6 +54,70 @@ TEST_F(Description, ErrorsNameTheFileAndThePlace) {
     EXPECT_THAT([&] { load(SERVERS); }, ThrowsMessage<Error>(SERVERS ": Is a directory"));
 }
 
+TEST_F(Description, RefusesARepeatedIdentityAndANul) {
+    const auto controller = [](const std::string& fields) {
+        return R"({"controllers": [{"serialNumber": "C1"}, {)" + fields + "}]}";
+    };
+    const auto instance = [](const std::string& fields) {
+        return R"({"className": "Host", "keys": {"Name": "h", "Number": "1"})" + fields + "}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {controller(R"("ports": ["1I", "2E", "1I"])"),
+         "controllers[1].ports[2]: the same name as controllers[1].ports[0]"},
+        {controller(R"("enclosures": [{"box": 2}, {"box": 1, "boxOnPort": 2}, {"box": 2, "serialNumber": "E3"}])"),
+         "controllers[1].enclosures[2].box: the same box as controllers[1].enclosures[0]"},
+        {controller(R"("enclosures": [{}, {"box": 0}])"),
+         "controllers[1].enclosures[1].box: the same box as controllers[1].enclosures[0]"},
+        {controller(
+             R"("disks": [{"box": 1, "bay": 2, "serialNumber": "D1"}, {"box": 1, "bay": 2, "serialNumber": "D2"}])"),
+         "controllers[1].disks[1]: the same box and bay as controllers[1].disks[0]"},
+        {controller(R"("disks": [{"bay": 1}, {"box": 0, "bay": 1, "id": 7}])"),
+         "controllers[1].disks[1]: the same box and bay as controllers[1].disks[0]"},
+        {R"({"blades": [{"oemInformation": "0x03000200"}, {}, {"oemInformation": "0x030000FF"}]})",
+         "blades[2].oemInformation: the same bay as blades[0]"},
+        {R"({"hypervisorInstances": [)" + instance("") + ", " +
+             R"({"className": "HOST", "namespace": "Root/CIMv2", "keys": {"number": "1", "NAME": "h"}}]})",
+         "hypervisorInstances[1]: the same path as hypervisorInstances[0]"},
+        {R"({"hostName": "spa\u0000rse"})", "hostName: expected a text without NUL"},
+        {controller(R"("ports": ["1I", "\u0000"])"), "controllers[1].ports[1]: expected a text without NUL"},
+        {controller(R"("disks": [{"status": "ok\u0000"}])"),
+         "controllers[1].disks[0].status: expected a text without NUL"},
+        {R"({"hypervisorInstances": [)" + instance(R"(, "properties": {"Caption": {"value": "a\u0000"}})") + "]}",
+         "hypervisorInstances[0].properties.Caption.value: expected a text without NUL"},
+        {R"({"hypervisorInstances": [)" + instance(R"(, "properties": {"Cap\u0000tion": "a"})") + "]}",
+         "hypervisorInstances[0].properties: expected names without NUL"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        write(text);
+        EXPECT_THAT([&] { load(file); }, ThrowsMessage<Error>(file + ": " + message));
+    }
+}
+
+TEST_F(Description, TakesWhatMayRepeat) {
+    const std::string cases[] = {
+        R"({"controllers": [{"ports": ["1I"], "enclosures": [{"box": 1}], "disks": [{"box": 1, "bay": 1}]},
+                            {"ports": ["1I"], "enclosures": [{"box": 1}], "disks": [{"box": 1, "bay": 1}]}]})",
+        R"({"controllers": [{"ports": ["1I", "1i", "1I "], "enclosures": [{"box": 1, "paths": ["1I", "1I"]}]}]})",
+        R"({"controllers": [{"disks": [{"box": 1, "bay": 2, "id": 7}, {"box": 2, "bay": 1, "id": 7}]}]})",
+        R"({"controllers": [{"serialNumber": "TWIN", "logicalDrives": [{"serialNumber": "V"}, {"serialNumber": "V"}],
+                             "disks": [{"bay": 1, "serialNumber": "D"}, {"bay": 2, "serialNumber": "D"}]},
+                            {"serialNumber": "TWIN"}]})",
+        R"({"blades": [{"serialNumber": "B"}, {"serialNumber": "B"}, {"oemInformation": "0x02000000"},
+                       {"oemInformation": "0x03000000"}]})",
+        R"({"hypervisorInstances": [{"className": "Host", "keys": {"Name": "h"}},
+                                    {"className": "Host", "keys": {"Name": "H"}},
+                                    {"className": "Host", "keys": {"Name": "h", "Number": "1"}},
+                                    {"className": "Host", "namespace": "root/other", "keys": {"Name": "h"}},
+                                    {"className": "Other", "keys": {"Name": "h"}}]})",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text);
+        write(text);
+        EXPECT_NO_THROW(load(file));
+    }
+}
+
 TEST_F(Description, HypervisorInstancesKeepTheOrderOfTheirProperties) {
     write(R"({"hypervisorInstances": [{"className": "Host", "keys": {"Name": "h"},
               "properties": {"Version": "7", "Booted": {"type": "datetime", "value": "20240102030405.000000+000"}}}]})");
@@ -75,8 +139,8 @@ TEST_F(Description, ABadFileIsLoggedOnceAndTheLastGoodOneStays) {
     };
     const auto oneError = AllOf(HasSubstr(file), testing::MatchesRegex("error [^\n]*\n"));
 
-    for (int round = 0; round < 2; ++round) {
-        write(R"({"hostName": "ha)");
+    for (const char* bad : {R"({"hostName": "ha)", R"({"hostName": "spa\u0000rse"})"}) {
+        write(bad);
         EXPECT_THAT(logOfThreeRefreshes(), oneError);
         EXPECT_EQ(current(), good);
         write(R"({"hostName": "good"})");

@@ -61,7 +61,12 @@ const std::string& Value::text() const {
     if (!isText()) {
         fail("expected a text");
     }
-    return _json.get_ref<const std::string&>();
+    // A NUL would cut the text short wherever it is handed on as a C string.
+    const auto& content = _json.get_ref<const std::string&>();
+    if (content.find('\0') != std::string::npos) {
+        fail("expected a text without NUL");
+    }
+    return content;
 }
 
 std::uint64_t Value::unsignedNumber(std::uint64_t max) const {
@@ -116,6 +121,9 @@ void Value::forEachMember(const std::function<void(const std::string&, const Val
         fail("expected an object");
     }
     for (auto entry = _json.begin(); entry != _json.end(); ++entry) {
+        if (entry.key().find('\0') != std::string::npos) {
+            fail("expected names without NUL");
+        }
         visit(entry.key(), Value(entry.value(), *this, entry.key(), 0));
     }
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BaseServerReader.h"
+#include "Identities.h"
 #include "StorageReader.h"
 
 namespace ZOK::description {
@@ -94,6 +95,7 @@ Server parse(const std::string& path, const std::string& text) {
         const auto json = nlohmann::ordered_json::parse(text);
         Server server;
         readValue(Value(json), server);
+        refuseRepeatedIdentities(server);
         return server;
     } catch (const nlohmann::json::exception& error) {
         // The library's messages start with its own error code in brackets.
