@@ -140,6 +140,7 @@ void ZOKBaseServerProvider::invokeMethod(const CmpiContext& context, const CmpiO
 
 ZOKBaseServerProvider::Answer ZOKBaseServerProvider::_backgroundWorker(const CmpiContext& context) {
     _log.info("::_backgroundWorker");
+    _model.askHypervisorAgain(context);
     _worker.runPass(context, _model.startUpReport());
     return Answer::Done;
 }

@@ -15,6 +15,13 @@ std::optional<std::time_t> BootInfo::bootUpTime() const {
     }
 }
 
+void BootInfo::storeIn(SystemRecord& system) const {
+    if (const auto time = bootUpTime()) {
+        system.setLastBootUpTime(*time);
+    }
+    system.setHostOSCaption(hostOSCaption);
+}
+
 namespace {
 
 /// Empty when the image gives none that reads as a text: the caption holds without it.
@@ -30,9 +37,10 @@ std::string lastStartTimeOf(const CmpiInstance& image) {
 
 BootInfo getHypervisorBootInfo(const Logger& log, const CmpiContext& context) {
     const CmpiMBService broker(ZOKUtil::getBroker(), log);
-    const auto images = makeCmpiObjectPath("root/cimv2", "VMware_HypervisorSoftwareIdentity");
+    const CmpiEnumeration images =
+        broker.enumInstances(context, makeCmpiObjectPath("root/cimv2", "VMware_HypervisorSoftwareIdentity"));
     try {
-        for (const CmpiInstance& image : broker.enumInstances(context, images)) {
+        for (const CmpiInstance& image : images) {
             const std::string caption = image.getProperty("ElementName").getText();
             if (!contains(caption, "Alt Boot Bank")) {
                 const std::string started = lastStartTimeOf(image);

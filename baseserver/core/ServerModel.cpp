@@ -1,6 +1,7 @@
 #include "core/ServerModel.h"
 
 #include <new>
+#include <utility>
 
 #include "core/BaseServerConstants.h"
 #include "model/CPLDFirmware.h"
@@ -36,6 +37,19 @@ const CmpiManagedInstanceCollection& ServerModel::ensureInstances(const CmpiCont
     return _instances.size() == 0 ? _noInstances : _instances;
 }
 
+void ServerModel::askHypervisorAgain(const CmpiContext& context) {
+    const AutoMutex lock(_buildLock);
+    if (!_hypervisorUnanswered || !askHypervisor(context)) {
+        return;
+    }
+    for (auto* system : _instances.instancesOf<ZOK_ComputerSystem>()) {
+        system->setBootInfo(_startUp.boot);
+    }
+    for (auto* os : _instances.instancesOf<ZOK_OperatingSystem>()) {
+        os->setBootInfo(_startUp.boot);
+    }
+}
+
 StartUpReport ServerModel::startUpReport() const {
     const AutoMutex lock(_buildLock);
     return _startUp;
@@ -44,7 +58,7 @@ StartUpReport ServerModel::startUpReport() const {
 void ServerModel::_cmpiManagedInstanceFactory(const CmpiContext& context) {
     _log.info("_cmpiManagedInstanceFactory");
     if (_startUp.boot.hostOSCaption.empty()) {
-        _startUp.boot = getHypervisorBootInfo(_log, context);
+        askHypervisor(context);
     }
     if (const auto record = readSystem()) {
         failIfOutOfMemory("_cmpiManagedInstanceFactory failed to create objects!", [&] {
@@ -55,12 +69,22 @@ void ServerModel::_cmpiManagedInstanceFactory(const CmpiContext& context) {
     failIfOutOfMemory("_cmpiManagedInstanceFactory failed to create firmware objects!", [&] { addSystemFirmware(); });
 }
 
+bool ServerModel::askHypervisor(const CmpiContext& context) {
+    try {
+        _startUp.boot = getHypervisorBootInfo(_log, context);
+        _hypervisorUnanswered = false;
+    } catch (const CmpiStatus& failure) {
+        _hypervisorUnanswered = true;
+        if (!std::exchange(_hypervisorFailureLogged, true)) {
+            _log.info("the hypervisor's images cannot be read yet, so each pass asks again: %s", failure.str().c_str());
+        }
+    }
+    return !_hypervisorUnanswered;
+}
+
 std::optional<SystemRecord> ServerModel::readSystem() {
     SystemRecord record(_log);
-    if (const auto bootUpTime = _startUp.boot.bootUpTime()) {
-        record.setLastBootUpTime(*bootUpTime);
-    }
-    record.setHostOSCaption(_startUp.boot.hostOSCaption);
+    _startUp.boot.storeIn(record);
 
     _computerSystemKDA = computerSystemKDAFactory(_log);
     if (!_computerSystemKDA) {

@@ -12,7 +12,7 @@ namespace ZOK {
 class ZOK_ComputerSystemChassis;
 
 /// The base server's instances. They are built late, because the build needs a request's context to ask the
-/// hypervisor, and once there are any they never change.
+/// hypervisor, and once there are any they stay: only a late answer of the hypervisor still completes them.
 class ServerModel {
 public:
     explicit ServerModel(const Logger& log) : _log(log), _instances(log), _noInstances(log) {}
@@ -20,10 +20,15 @@ public:
     /// Builds when there are no instances yet. What it returns may be read without a lock.
     const CmpiManagedInstanceCollection& ensureInstances(const CmpiContext& context);
 
+    /// While the hypervisor has not answered, asks it again, and hands its answer to the instances already built.
+    void askHypervisorAgain(const CmpiContext& context);
+
     StartUpReport startUpReport() const;
 
 private:
     void _cmpiManagedInstanceFactory(const CmpiContext& context);
+    /// True when the hypervisor answered.
+    bool askHypervisor(const CmpiContext& context);
 
     std::optional<SystemRecord> readSystem();
     void noteStartUp(const SystemRecord& record);
@@ -43,6 +48,9 @@ private:
     Logger _log;
     mutable std::mutex _buildLock;
     StartUpReport _startUp;
+    /// An object manager that is still starting does not answer, but will a little later.
+    bool _hypervisorUnanswered = false;
+    bool _hypervisorFailureLogged = false;
     std::unique_ptr<ComputerSystemKDA> _computerSystemKDA;
     CmpiManagedInstanceCollection _instances;
     /// Answers after a build that found nothing, while another request may already be filling `_instances`.

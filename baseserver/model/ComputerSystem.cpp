@@ -126,6 +126,11 @@ CmpiInstance ZOK_ComputerSystem::getInstance() const {
     return instance;
 }
 
+void ZOK_ComputerSystem::setBootInfo(const BootInfo& boot) {
+    const AutoMutex lock(_recordLock);
+    boot.storeIn(_system);
+}
+
 SystemRecord ZOK_ComputerSystem::refreshedRecord() const {
     const AutoMutex lock(_recordLock);
     if (_access != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/BootInfo.h"
 #include "model/ServerRecords.h"
 #include "zokbase/CmpiManagedInstance.h"
 #include "zoksystem/ComputerSystemKDA.h"
@@ -16,6 +17,9 @@ public:
 
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
+
+    /// For an answer of the hypervisor that comes after the build.
+    void setBootInfo(const BootInfo& boot);
 
 private:
     SystemRecord refreshedRecord() const;

@@ -5,6 +5,7 @@
 #include "common/Constants.h"
 #include "common/Properties.h"
 #include "common/Table.h"
+#include "zokbase/AutoMutex.h"
 
 namespace ZOK {
 namespace {
@@ -27,12 +28,13 @@ CmpiObjectPath ZOK_OperatingSystem::getPath() const {
     path.addKey("CreationClassName", getClassName());
     path.addKey("CSCreationClassName", computerSystemClassName);
     path.addKey("CSName", path.getHost());
-    path.addKey("Name", readOr(_system, &SystemRecord::getHostOSName, "undefined"));
+    path.addKey("Name", readOr(record(), &SystemRecord::getHostOSName, "undefined"));
     return path;
 }
 
 CmpiInstance ZOK_OperatingSystem::getInstance() const {
-    const auto name = tryRead(_system, &SystemRecord::getHostOSName);
+    const SystemRecord system = record();
+    const auto name = tryRead(system, &SystemRecord::getHostOSName);
 
     auto instance = newInstance();
     instance.addKeyProperty("CSName");
@@ -40,7 +42,7 @@ CmpiInstance ZOK_OperatingSystem::getInstance() const {
     instance.addOptional("Name", name);
     instance.addOptional("ElementName", name);
     instance.addKeyProperty("CSCreationClassName");
-    instance.addProperty("OSType", osTypeOf(_system));
+    instance.addProperty("OSType", osTypeOf(system));
     instance.addProperty("EnabledState", EnabledState::Enabled);
     instance.addProperty("RequestedState", RequestedState::Unknown);
     instance.addProperty("Status", "OK");
@@ -48,15 +50,25 @@ CmpiInstance ZOK_OperatingSystem::getInstance() const {
     instance.addProperty("PrimaryStatus", primaryStatusOk);
     instance.addProperty("OperationalStatus", uint16Array(OperationalStatus::Ok));
     instance.addProperty("StatusDescriptions", stringArray("Operating System is operating properly"));
-    instance.addOptional("Description", tryRead(_system, &SystemRecord::getHostOSDescription));
-    instance.addOptional("Version", tryRead(_system, &SystemRecord::getHostOSVersion));
-    instance.addOptional("Caption", tryRead(_system, &SystemRecord::getHostOSCaption));
-    if (const auto bootTime = tryRead(_system, &SystemRecord::getLastBootUpTime)) {
+    instance.addOptional("Description", tryRead(system, &SystemRecord::getHostOSDescription));
+    instance.addOptional("Version", tryRead(system, &SystemRecord::getHostOSVersion));
+    instance.addOptional("Caption", tryRead(system, &SystemRecord::getHostOSCaption));
+    if (const auto bootTime = tryRead(system, &SystemRecord::getLastBootUpTime)) {
         instance.addProperty("LastBootUpTime", makeCmpiDateTime(*bootTime));
     }
-    instance.addOptional("OtherTypeDescription", tryRead(_system, &SystemRecord::getOtherTypeDescription));
+    instance.addOptional("OtherTypeDescription", tryRead(system, &SystemRecord::getOtherTypeDescription));
     instance.addProperty("LocalDateTime", makeCurrentDateTime());
     return instance;
+}
+
+void ZOK_OperatingSystem::setBootInfo(const BootInfo& boot) {
+    const AutoMutex lock(_recordLock);
+    boot.storeIn(_system);
+}
+
+SystemRecord ZOK_OperatingSystem::record() const {
+    const AutoMutex lock(_recordLock);
+    return _system;
 }
 
 }  // namespace ZOK

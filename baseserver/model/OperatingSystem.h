@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "model/ComputerSystem.h"
 #include "zokbase/CmpiManagedAssociation.h"
 
@@ -18,7 +20,14 @@ public:
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
 
+    /// For an answer of the hypervisor that comes after the build.
+    void setBootInfo(const BootInfo& boot);
+
 private:
+    SystemRecord record() const;
+
+    /// Requests read the record while a pass may still complete it.
+    mutable std::mutex _recordLock;
     SystemRecord _system;
 };
 

@@ -31,13 +31,20 @@ Instance instanceOf(const HypervisorInstance& described, bool timeIn32Bits) {
 
 }  // namespace
 
-std::vector<Instance> hypervisorInstances(const Path& classPath) {
+Hypervisor::Hypervisor() : _unanswered(ZOK::description::current()->faults.hypervisorUnreadable) {}
+
+std::vector<Instance> Hypervisor::instances(const Path& classPath) {
     const auto server = ZOK::description::current();
     std::vector<Instance> instances;
     for (const HypervisorInstance& described : server->hypervisorInstances) {
         if (sameName(described.className, classPath.className) &&
             (classPath.nameSpace.empty() || sameName(described.nameSpace, classPath.nameSpace))) {
             instances.push_back(instanceOf(described, server->faults.timeIn32Bits));
+        }
+    }
+    for (std::uint32_t left = _unanswered; !instances.empty() && left > 0;) {
+        if (_unanswered.compare_exchange_weak(left, left - 1)) {
+            throw Error(CMPI_RC_ERR_FAILED, "the object manager is not answering yet");
         }
     }
     return instances;

@@ -111,6 +111,7 @@ ObjectManager::ObjectManager(Setup setup)
         }
     }
     ZOK::description::refresh();
+    _hypervisor = std::make_unique<Hypervisor>();
 }
 
 ObjectManager::~ObjectManager() {
@@ -264,7 +265,7 @@ std::vector<Instance> ObjectManager::instances(std::string_view className, const
 }
 
 std::vector<Instance> ObjectManager::enumerateInstances(const Path& classPath, const PropertyList& properties) {
-    if (auto own = hypervisorInstances(classPath); !own.empty()) {
+    if (auto own = _hypervisor->instances(classPath); !own.empty()) {
         return own;
     }
     return askClasses(&CMPIInstanceMIFT::enumerateInstances, classPath, PropertyNames(properties).get()).instances;
@@ -273,12 +274,12 @@ std::vector<Instance> ObjectManager::enumerateInstances(const Path& classPath, c
 std::vector<Path> ObjectManager::names(std::string_view className) {
     const Path classPath = parsePath(className);
     std::vector<Path> own;
-    std::ranges::transform(hypervisorInstances(classPath), std::back_inserter(own), &Instance::path);
+    std::ranges::transform(_hypervisor->instances(classPath), std::back_inserter(own), &Instance::path);
     return own.empty() ? askClasses(&CMPIInstanceMIFT::enumerateInstanceNames, classPath).paths : own;
 }
 
 Instance ObjectManager::get(const Path& path, const PropertyList& properties) {
-    if (const auto own = hypervisorInstances(path); !own.empty()) {
+    if (const auto own = _hypervisor->instances(path); !own.empty()) {
         const auto found =
             std::ranges::find(own, Path{own[0].path.nameSpace, path.className, path.keys}, &Instance::path);
         if (found == own.end()) {

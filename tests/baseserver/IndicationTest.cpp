@@ -129,6 +129,37 @@ TEST(BootMarker, IsWrittenAfterTheBootIsAnnounced) {
         log.has("write operation sucessfull,BootUpTime: 20250611054210.000000+000 File name: " + marker(rig).string()));
 }
 
+TEST(BootMarker, AndTheBootAlertTakeALateBootTimeIfItComesBeforeThem) {
+    const std::string bootTime = "20250611054210.000000+000";
+    const struct {
+        int unreadable;
+        int inactivePasses;
+        std::string sentTime;
+    } cases[] = {
+        {1, 0, bootTime},
+        {2, 1, bootTime},
+        {2, 0, ""},
+    };
+    for (const auto& [unreadable, inactivePasses, sentTime] : cases) {
+        SCOPED_TRACE(std::to_string(unreadable) + " " + std::to_string(inactivePasses));
+        Json server = sampleWith("ironkite");
+        server["faults"]["hypervisorUnreadable"] = unreadable;
+        Rig rig(server, baseOnly);
+        for (int pass = 0; pass < inactivePasses; ++pass) {
+            rig.pass();
+        }
+        rig.indicationsOn();
+        rig.pass();
+        const auto sent = rig.takeIndications();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(table({sent[0]}, {"EventID", "EventTime"}), "\"4\" " + (sentTime.empty() ? "absent" : sentTime));
+        EXPECT_THAT(readFile(marker(rig)), testing::EndsWith("manually. \n" + sentTime));
+
+        EXPECT_EQ(eventsOfAPass(rig), "100");
+        EXPECT_EQ(table({rig.only("ZOK_OperatingSystem")}, {"LastBootUpTime"}), bootTime);
+    }
+}
+
 TEST(BootMarker, KeepsTheBootFromBeingAnnouncedAgain) {
     Rig rig(bareServer(R"({"system": {"ironKite": true}})"), baseOnly);
     rig.folder().write("marker", "earlier");

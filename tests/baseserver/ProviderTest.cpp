@@ -120,6 +120,41 @@ TEST(Build, RunsAgainUntilItFindsSomethingAndAsksTheHypervisorOnce) {
     EXPECT_EQ(log.count(buildLine), builds);
 }
 
+TEST(Build, AsksTheHypervisorAgainAtEachPassUntilItAnswers) {
+    const auto unreadable = [](int requests) {
+        return R"({"faults": {"hypervisorUnreadable": )" + std::to_string(requests) + "}}";
+    };
+    const std::string known = R"("Hypervisor 6.5.0 build-4887" 20250314081530.000000+000)";
+    const std::string unknown = "absent absent";
+    const struct {
+        std::string patch;
+        std::vector<std::string> afterEachPass;
+        int asks;
+    } cases[] = {
+        {unreadable(1), {known, known, known}, 2},
+        {unreadable(3), {unknown, unknown, known, known}, 4},
+        {unreadable(1000), {unknown, unknown, unknown, unknown}, 5},
+        // An answer without a running image is no failure.
+        {R"({"hypervisorInstances": [{"className": "VMware_HypervisorSoftwareIdentity",
+             "properties": {"ElementName": "Hypervisor 6.0.0 build-3620 in the Alt Boot Bank"}}]})",
+         {unknown, unknown},
+         1},
+    };
+    for (const auto& [patch, afterEachPass, asks] : cases) {
+        SCOPED_TRACE(patch);
+        Rig rig(sampleWith("rack", patch), baseOnly);
+        const LogCapture log;
+        for (const std::string& expected : afterEachPass) {
+            rig.pass();
+            EXPECT_EQ(table({rig.only("ZOK_OperatingSystem")}, {"Caption", "LastBootUpTime"}), expected);
+        }
+        EXPECT_EQ(log.count("info ZOKBaseServer: broker call enumInstances VMware_HypervisorSoftwareIdentity\n"), asks);
+        EXPECT_EQ(log.count("info ZOKBaseServer: the hypervisor's images cannot be read yet, so each pass asks again: "
+                            "CMPI status 1: the object manager is not answering yet\n"),
+                  asks > 1 ? 1 : 0);
+    }
+}
+
 TEST(Build, IsStartedByFilterRequestsButNotBySwitchingIndications) {
     using enum IndicationRequest;
     for (const auto step : {AuthorizeFilter, MustPoll, ActivateFilter, DeactivateFilter, Enable, Disable}) {
@@ -373,6 +408,32 @@ TEST(ProviderThreads, RequestsSeeAllOrNothingOfALateBuild) {
         }
         EXPECT_EQ(count, 3U);
     });
+}
+
+TEST(ProviderThreads, RequestsSeeBothBootDetailsOfALateAnswerOrNeither) {
+    // The answer comes once in a rig, so a few rigs give the race detector more chances.
+    for (int round = 0; round < 10 && !testing::Test::HasFailure(); ++round) {
+        Rig rig(sampleWith("rack", R"({"faults": {"hypervisorUnreadable": 2}})"), baseOnly);
+        rig.names("ZOK_OperatingSystem");  // a build whose question fails, as does that of the first pass
+        std::atomic<bool> answered = false;
+        onThreadsTogether([&](int thread) {
+            if (thread == 0) {
+                rig.pass();
+                rig.pass();
+                answered = true;
+                return;
+            }
+            for (bool last = false; !last;) {
+                last = answered;
+                const auto os = rig.only("ZOK_OperatingSystem");
+                ASSERT_EQ(os.has("Caption"), os.has("LastBootUpTime"));
+                EXPECT_EQ(rig.only("ZOK_ComputerSystem")["Name"].string(), "rack-07.example.net");
+                if (last) {
+                    EXPECT_EQ(table({os}, {"Caption"}), R"("Hypervisor 6.5.0 build-4887")");
+                }
+            }
+        });
+    }
 }
 
 TEST(ProviderThreads, PassesThatOverlapSendEachOnceOnlyIndicationOnce) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Schedule.h"
+#include "description/Description.h"
 #include "description/Journal.h"
 #include "support/Rig.h"
 
@@ -210,6 +211,27 @@ TEST(ObjectManager, ServesTheHypervisorsOwnInstances) {
     )");
     EXPECT_EQ(codeOf([&] { rig.get(host::parsePath(R"(Image.ID="2")")); }), 6);
     EXPECT_EQ(codeOf([&] { rig.instances("root/cvq:Image"); }), 5);
+}
+
+TEST(ObjectManager, FailsTheFirstRequestsForTheHypervisorsInstancesAsItsStartingDescriptionSays) {
+    Rig rig(R"({"hypervisorInstances": [{"className": "Image", "keys": {"ID": "1"}}],
+                "faults": {"hypervisorUnreadable": 2}})",
+            probes());
+    const Path image = host::parsePath(R"(root/cimv2:Image.ID="1")");
+    const std::string notYet = "1 the object manager is not answering yet";
+
+    EXPECT_EQ(codeOf([&] { rig.instances("root/cvq:Image"); }), 5);  // not the hypervisor's: it does not count
+    EXPECT_EQ(outcome([&] { rig.names("Image"); }), notYet);
+    rig.hardware()["faults"]["hypervisorUnreadable"] = 5;
+    rig.hardware()["hypervisorInstances"].push_back({{"className", "Image"}, {"keys", {{"ID", "2"}}}});
+    rig.save();
+    ZOK::description::refresh();
+    EXPECT_EQ(outcome([&] { rig.get(image); }), notYet);
+    EXPECT_EQ(outcome([&] { rig.get(image); }), "ok");
+    EXPECT_EQ(rig.instances("Image").size(), 2U);
+
+    Rig again = rig.afresh();
+    EXPECT_EQ(outcome([&] { again.instances("Image"); }), notYet);
 }
 
 TEST(ConsistencyCheck, FindsADanglingReferenceAndAnAssociationThatCannotBeWalked) {

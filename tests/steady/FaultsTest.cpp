@@ -121,22 +121,36 @@ TEST_F(Faults, OfEachBrokerCallInAStartUp) {
     const Model expected = freshModel(server);
     inTurn(10, [&](int nth) {
         Rig rig(server, {.lazy = true});
-        bool complained = false;
+        // Whatever fails in the start, the first pass mends.
         const bool struck = withBrokerFault(rig, nth, [&] {
-            complained = complains([&] {
+            complains([&] {
                 rig.start(storageProvider);
                 rig.names("ZOK_ComputerSystem");
             });
         });
         rig.pass();
-        if (struck && !complained) {
-            // The hypervisor's caption and boot time are done without, in silence, until the next start.
-            EXPECT_TRUE(std::ranges::equal(modelOf(rig), expected, {}, &host::Instance::path, &host::Instance::path));
-        } else {
-            EXPECT_TRUE(shows(rig, expected));
-        }
+        EXPECT_TRUE(shows(rig, expected));
         return struck;
     });
+}
+
+TEST_F(Faults, OfAHypervisorThatNeverAnswersCostOnlyItsCaptionAndBootTime) {
+    Json server = smallRack();
+    Model expected = freshModel(server);
+    for (host::Instance& os : expected) {
+        if (os.path.className == "ZOK_OperatingSystem") {
+            EXPECT_EQ(std::erase_if(os.properties,
+                                    [](const host::Property& each) {
+                                        return each.name == "Caption" || each.name == "LastBootUpTime";
+                                    }),
+                      2U);
+        }
+    }
+    server["faults"]["hypervisorUnreadable"] = 1000;
+    Rig rig(server);
+    rig.pass();
+    rig.pass();
+    EXPECT_TRUE(shows(rig, expected));
 }
 
 TEST_F(Faults, OfEachBrokerCallInAChangingPass) {

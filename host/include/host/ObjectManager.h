@@ -17,6 +17,7 @@
 
 namespace host {
 
+class Hypervisor;
 class Journal;
 class Provider;
 
@@ -136,6 +137,7 @@ private:
     Listener _listener;
     std::shared_ptr<Journal> _journal;
     std::vector<std::unique_ptr<Provider>> _providers;
+    std::unique_ptr<Hypervisor> _hypervisor;
     BrokerFault _brokerFault;
     std::atomic<bool> _refuseDeliveries = false;
 };

@@ -58,6 +58,7 @@ static void readFields(Fields& fields, HypervisorInstance& out) {
 
 static void readFields(Fields& fields, Faults& out) {
     fields.read("nthStorageRead", out.nthStorageRead);
+    fields.read("hypervisorUnreadable", out.hypervisorUnreadable);
     fields.read("locationLists", out.locationLists);
     fields.read("timeIn32Bits", out.timeIn32Bits);
     fields.read("baseServer", out.baseServer);

@@ -47,6 +47,8 @@ struct HypervisorInstance {
 struct Faults {
     /// Counted from 1; 0 for none.
     std::uint32_t nthStorageRead = 0;
+    /// Requests for the hypervisor's own instances that fail before they answer, counted from the host's start.
+    std::uint32_t hypervisorUnreadable = 0;
     /// The location service cannot list the levels of a location.
     bool locationLists = false;
     /// zokhost keeps date-times as an object manager with a 32-bit clock does.
