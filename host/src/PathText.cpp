@@ -206,4 +206,12 @@ Path parsePath(std::string_view text) {
     return PathParser(text).parse();
 }
 
+bool isNamespace(std::string_view text) {
+    return takeNamespace(text) && text.empty();
+}
+
+bool isName(std::string_view text) {
+    return !takeName(text).empty() && text.empty();
+}
+
 }  // namespace host

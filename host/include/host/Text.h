@@ -9,8 +9,17 @@
 
 namespace host {
 
-/// The CIM name of a type: "uint16", "string[]", "reference"; "chars", or "type 4096" for one without a CIM name here.
+/// The CIM name of a type: "uint16", "string[]", "reference"; "chars", or "type 7" for one without a CIM name here.
 std::string typeName(CMPIType type);
+
+/// Whether the type, which is not an array, is one of those that have a CIM name here.
+bool isCimType(CMPIType type);
+
+/// Whether the text is a namespace: names joined by single slashes, such as "root/cvq".
+bool isNamespace(std::string_view text);
+
+/// Whether the text is the name of a class, a key or a property: letters, digits and underscores.
+bool isName(std::string_view text);
 
 /// In double quotes, with a backslash before quotes and backslashes, and \xNN for a control character or a byte that
 /// is not UTF-8.
