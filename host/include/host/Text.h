@@ -1,6 +1,7 @@
 // Types, values and paths as people read and write them.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -32,9 +33,13 @@ std::string toText(const Value& value);
 /// A reference is its target's text in quotes; a string that could be taken for one has its first colon or dot escaped.
 std::string toText(const Path& path);
 
+/// Says whether a class is known: a reference to one without keys is told from a string only by its class.
+using KnownClass = std::function<bool(std::string_view className)>;
+
 /// Reads what toText(Path) writes; the namespace and the keys may be left out, and a `//host/` before the namespace is
-/// dropped, in references too. Throws Error (invalid parameter).
-Path parsePath(std::string_view text);
+/// dropped, in references too. A quoted key that is a namespace, ':' and a known class is a reference to that class
+/// without keys. Throws Error (invalid parameter).
+Path parsePath(std::string_view text, const KnownClass& known = {});
 
 /// Reads a bare, unquoted value of the named scalar type. Throws Error (invalid parameter).
 Value parseValue(std::string_view type, std::string_view text);
