@@ -44,6 +44,18 @@ std::shared_ptr<CmpiProvider> acquireProvider(const CmpiBroker& broker, const st
     return provider;
 }
 
+/// A factory that gives no interface says why with one of the few codes that the standard names for it.
+CMPIrc factoryCode(CMPIrc thrown) {
+    switch (thrown) {
+    case CMPI_RC_ERR_NOT_FOUND:
+    case CMPI_RC_ERR_NOT_SUPPORTED:
+    case CMPI_RC_ERR_ACCESS_DENIED:
+        return thrown;
+    default:
+        return CMPI_RC_ERR_FAILED;
+    }
+}
+
 /// What a factory tells the object manager beside its answer.
 void report(CMPIStatus* status, const CMPIBroker* broker, CMPIrc code, const char* message) noexcept {
     if (status != nullptr) {
@@ -69,7 +81,7 @@ Interface* createInterface(const char* factory, Interface* (Provider::*getInterf
         return (*provider.*getInterface)();
     } catch (const CmpiStatus& error) {
         log.error("%s: %s constructor threw CmpiStatus exception: %s", factory, name, error.str().c_str());
-        report(status, broker, error.getCode(), error.getMsg());
+        report(status, broker, factoryCode(error.getCode()), error.getMsg());
     } catch (const std::exception& error) {
         log.error("%s: %s constructor threw std::exception: %s", factory, name, error.what());
         report(status, broker, CMPI_RC_ERR_FAILED, error.what());

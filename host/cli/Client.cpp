@@ -67,6 +67,7 @@ bool Client::run() {
 
 void Client::carryOut() {
     const std::string& subject = _command.subject;
+    const KnownClass known = [this](std::string_view name) { return _manager.registration().knows(name); };
     if (subject.empty()) {
         warnOfMissingLibraries();
     }
@@ -82,18 +83,18 @@ void Client::carryOut() {
     case Verb::EnumerateNames:
         return print(_manager.names(subject));
     case Verb::GetInstance:
-        return _output.instance(_manager.get(parsePath(subject)));
+        return _output.instance(_manager.get(parsePath(subject, known)));
     case Verb::Associators:
-        return print(_manager.associators(parsePath(subject), _command.filters));
+        return print(_manager.associators(parsePath(subject, known), _command.filters));
     case Verb::AssociatorNames:
-        return print(_manager.associatorNames(parsePath(subject), _command.filters));
+        return print(_manager.associatorNames(parsePath(subject, known), _command.filters));
     case Verb::References:
-        return print(_manager.references(parsePath(subject), _command.filters));
+        return print(_manager.references(parsePath(subject, known), _command.filters));
     case Verb::ReferenceNames:
-        return print(_manager.referenceNames(parsePath(subject), _command.filters));
+        return print(_manager.referenceNames(parsePath(subject, known), _command.filters));
     case Verb::CallMethod:
         return _output.methodResult(
-            _manager.invoke(parsePath(subject), _command.method, parseArguments(_command.arguments)));
+            _manager.invoke(parsePath(subject, known), _command.method, parseArguments(_command.arguments)));
     case Verb::Watch:
         return watch();
     case Verb::Replay:

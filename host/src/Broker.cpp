@@ -72,8 +72,18 @@ CMPIInstance* newInstance(const CMPIBroker*, const CMPIObjectPath* path, CMPISta
     return answer(status, [&](Call& call) { return call.newInstance({contentOf(path), {}}); });
 }
 
+/// An empty namespace is that of the class, as in a path that leaves it out.
 CMPIObjectPath* newObjectPath(const CMPIBroker*, const char* nameSpace, const char* className, CMPIStatus* status) {
-    return answer(status, [&](Call& call) { return call.newPath({required(nameSpace), required(className)}); });
+    return answer(status, [&](Call& call) {
+        Path path{required(nameSpace), required(className)};
+        if (!path.nameSpace.empty() && !isNamespace(path.nameSpace)) {
+            throw Error(CMPI_RC_ERR_INVALID_NAMESPACE, "not a namespace: " + inQuotes(path.nameSpace));
+        }
+        if (!isName(path.className)) {
+            throw Error(CMPI_RC_ERR_NOT_FOUND, "not a class name: " + inQuotes(path.className));
+        }
+        return call.newPath(std::move(path));
+    });
 }
 
 CMPIArgs* newArgs(const CMPIBroker*, CMPIStatus* status) {
@@ -84,11 +94,14 @@ CMPIString* newString(const CMPIBroker*, const char* text, CMPIStatus* status) {
     return answer(status, [&](Call& call) { return call.newString(required(text)); });
 }
 
-/// Takes the type of an element, not of the array.
+/// Takes the type of an element, not of the array: a CIM type, or chars.
 CMPIArray* newArray(const CMPIBroker*, CMPICount size, CMPIType type, CMPIStatus* status) {
     return answer(status, [&](Call& call) {
         if ((type & CMPI_ARRAY) != 0) {
             throw Error(CMPI_RC_ERR_INVALID_DATA_TYPE, "an array of " + typeName(type) + ": arrays hold no arrays");
+        }
+        if (type != CMPI_chars && !isCimType(type)) {
+            throw Error(CMPI_RC_ERR_INVALID_DATA_TYPE, "an array of " + typeName(type) + ": not a CIM type");
         }
         return call.newArray(type, Value::Elements(size, Value::null(keptType(type))));
     });

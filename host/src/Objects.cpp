@@ -123,6 +123,25 @@ CMPIStatus setNamed(Object* object, const char* name, const CMPIValue* value, CM
     return perform([&](Call&) { set(propertiesOf(object), required(name), valueOf(value, type)); });
 }
 
+/// A key is never null and never an array, and it has a name.
+CMPIStatus addKey(CMPIObjectPath* path, const char* name, const CMPIValue* value, CMPIType type) {
+    return perform([&](Call&) {
+        Properties& keys = contentOf(path).keys;
+        const std::string key = required(name);
+        if (key.empty()) {
+            throw Error(CMPI_RC_ERR_INVALID_PARAMETER, "a key without a name");
+        }
+        if ((type & CMPI_ARRAY) != 0) {
+            throw Error(CMPI_RC_ERR_INVALID_PARAMETER, "key " + key + " as " + typeName(type) + ": no key is an array");
+        }
+        Value given = valueOf(value, type);
+        if (given.isNull()) {
+            throw Error(CMPI_RC_ERR_INVALID_PARAMETER, "key " + key + " as null: no key is null");
+        }
+        set(keys, key, std::move(given));
+    });
+}
+
 template <class Object>
 CMPIData getNamed(const Object* object, const char* name, CMPIStatus* status) {
     return answer(status, [&](Call& call) {
@@ -179,12 +198,13 @@ CMPIData getElementAt(const CMPIArray* array, CMPICount index, CMPIStatus* statu
     return answer(status, [&](Call& call) { return call.newData(itemAt(contentOf(array).elements, index)); });
 }
 
-/// An element takes the type that its array was made with, or null: chars in an array made as string is a mismatch.
+/// An element takes the type that its array was made with, the type that it gives out, or null: chars in an array
+/// made as string is a mismatch, but a string in one made as chars is not.
 CMPIStatus setElementAt(CMPIArray* array, CMPICount index, const CMPIValue* value, CMPIType type) {
     return perform([&](Call&) {
         Array& content = contentOf(array);
         Value& element = itemAt(content.elements, index);
-        if (type != content.elementType && type != CMPI_null) {
+        if (type != content.elementType && type != keptType(content.elementType) && type != CMPI_null) {
             throw Error(CMPI_RC_ERR_TYPE_MISMATCH,
                         typeName(type) + " in an array made as " + typeName(content.elementType));
         }
@@ -268,7 +288,7 @@ const CMPIObjectPathFT pathTable{
     .setHostname = setHostname,
     .getHostname = getPathPart<&Path::host>,
     .getClassName = getPathPart<&Path::className>,
-    .addKey = setNamed,
+    .addKey = addKey,
     .getKeyAt = getNamedAt,
     .getKeyCount = countNamed,
 };

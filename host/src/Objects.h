@@ -8,7 +8,7 @@
 namespace host {
 
 struct Array {
-    /// As the array was made: an array made as chars takes chars, though its elements are kept as strings.
+    /// As the array was made: an array made as chars takes chars, and the strings that it gives out.
     CMPIType elementType;
     Value::Elements elements;
 };

@@ -9,8 +9,12 @@
 namespace host {
 namespace {
 
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool isLetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return isLetter(c) || (c >= '0' && c <= '9');
 }
 
 /// Takes the characters that begin the text and are either letters, digits or among the others.
@@ -68,6 +72,24 @@ bool beginsAsPath(std::string_view text) {
     return take(text, '.') && !takeName(text).empty() && take(text, '=');
 }
 
+/// Takes `namespace:Class`, after a host if any, as a reference to a path without keys prints, and gives the class.
+/// Gives nothing where the text does not begin so, or where the name lacks the underscore after the schema that every
+/// CIM class name has.
+std::string_view takeKeylessPath(std::string_view& text) {
+    if (!takeHost(text) || !takeNamespace(text) || !take(text, ':')) {
+        return {};
+    }
+    const std::string_view className = takeName(text);
+    const bool schemaFirst =
+        !className.empty() && isLetter(className.front()) && className.find('_', 1) != std::string_view::npos;
+    return schemaFirst ? className : std::string_view();
+}
+
+/// Whether the text would read as a reference to a path without keys, were its class known.
+bool isKeylessPath(std::string_view text) {
+    return !takeKeylessPath(text).empty() && text.empty();
+}
+
 std::string keyText(const Value& value) {
     if (value.isNull()) {
         return toText(value);
@@ -76,7 +98,7 @@ std::string keyText(const Value& value) {
         return inQuotes(toText(value));
     }
     std::string text = toText(value);
-    if (value.type() == CMPI_string && beginsAsPath(value.string())) {
+    if (value.type() == CMPI_string && (beginsAsPath(value.string()) || isKeylessPath(value.string()))) {
         // The first of these lies before the key's name, where a backslash stops the text from reading as a path.
         const std::size_t at = text.find_first_of(":.");
         text.replace(at, 1, text[at] == ':' ? R"(\:)" : R"(\x2E)");
@@ -86,7 +108,7 @@ std::string keyText(const Value& value) {
 
 class PathParser {
 public:
-    explicit PathParser(std::string_view text) : _whole(text), _rest(text) {}
+    PathParser(std::string_view text, const KnownClass& known) : _whole(text), _rest(text), _known(known) {}
 
     Path parse() {
         // Providers get paths without a host, so one given here goes no further.
@@ -148,13 +170,19 @@ private:
 
     Value quotedValue() {
         expect('"');
-        const bool reference = beginsAsPath(_rest);
+        const bool reference = beginsAsPath(_rest) || isKnownKeylessPath(_rest);
         std::string text;
         while (!_rest.empty() && !_rest.starts_with('"')) {
             text += take(_rest, '\\') ? escaped() : next();
         }
         expect('"');
-        return reference ? Value(parsePath(text)) : Value(std::move(text));
+        return reference ? Value(parsePath(text, _known)) : Value(std::move(text));
+    }
+
+    /// Whether the quoted text that begins here is a namespace, ':' and a known class, and nothing more.
+    bool isKnownKeylessPath(std::string_view text) const {
+        const std::string_view className = takeKeylessPath(text);
+        return !className.empty() && text.starts_with('"') && _known && _known(className);
     }
 
     char next() {
@@ -180,6 +208,7 @@ private:
 
     std::string_view _whole;
     std::string_view _rest;
+    const KnownClass& _known;
 };
 
 }  // namespace
@@ -202,8 +231,16 @@ std::string toText(const Path& path) {
     return text;
 }
 
-Path parsePath(std::string_view text) {
-    return PathParser(text).parse();
+Path parsePath(std::string_view text, const KnownClass& known) {
+    return PathParser(text, known).parse();
+}
+
+bool isNamespace(std::string_view text) {
+    return takeNamespace(text) && text.empty();
+}
+
+bool isName(std::string_view text) {
+    return !takeName(text).empty() && text.empty();
 }
 
 }  // namespace host

@@ -26,6 +26,9 @@ constexpr const char* factoryName<CMPIIndicationMI> = "_Generic_Create_Indicatio
 /// Object managers call a factory more often than they clean up, so a provider cannot count on the two to match.
 constexpr int factoryCallsPerInterface = 2;
 
+/// What a factory finds in its status: an error, so that one that forgets to set the status does not pass.
+constexpr CMPIStatus unsetStatus{CMPI_RC_ERROR, nullptr};
+
 }  // namespace
 
 Provider::Provider(std::string name, std::filesystem::path library, Services& services)
@@ -54,8 +57,12 @@ Interface* Provider::create(const Loaded& loaded) {
     Interface* interface = nullptr;
     for (int i = 0; i < factoryCallsPerInterface; ++i) {
         const Call call(&_services);
-        CMPIStatus status{CMPI_RC_OK, nullptr};
+        CMPIStatus status = unsetStatus;
         interface = factory(broker(), call.context(), _name.c_str(), &status);
+        if (status.rc == unsetStatus.rc && status.msg == unsetStatus.msg) {
+            throw Error(CMPI_RC_ERR_FAILED,
+                        "provider " + _name + " did not set the status in " + factoryName<Interface>);
+        }
         check(status);
         if (interface == nullptr || interface->ft == nullptr) {
             throw Error(CMPI_RC_ERR_FAILED, "provider " + _name + " failed to start in " + factoryName<Interface>);

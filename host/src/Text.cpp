@@ -114,6 +114,10 @@ std::string typeName(CMPIType type) {
     return name + ((type & CMPI_ARRAY) != 0 ? "[]" : "");
 }
 
+bool isCimType(CMPIType type) {
+    return std::ranges::find(types, type, &Type::type) != types.end();
+}
+
 std::string inQuotes(std::string_view text) {
     constexpr std::string_view hexDigits = "0123456789abcdef";
     std::string result = "\"";

@@ -68,13 +68,14 @@ struct Throw {
     std::function<void()> action;
     const char* logged;
     const char* status;
+    const char* factoryStatus;  ///< a factory gives only the codes that the standard names for it
 };
 
 const std::array throws{
     Throw{[] { throw CmpiStatus(CMPI_RC_ERROR_SYSTEM, "no %s"); }, "CmpiStatus exception: CMPI status 100: no %s",
-          "100 no %s"},
-    Throw{[] { throw std::runtime_error("broken"); }, "std::exception: broken", "1 broken"},
-    Throw{[] { throw 7; }, "unknown exception", "1 unknown exception"},
+          "100 no %s", "1 no %s"},
+    Throw{[] { throw std::runtime_error("broken"); }, "std::exception: broken", "1 broken", "1 broken"},
+    Throw{[] { throw 7; }, "unknown exception", "1 unknown exception", "1 unknown exception"},
 };
 
 class Entry : public testing::Test {
@@ -165,13 +166,34 @@ TEST_F(Entry, AConstructorThatThrowsIsLoggedAndTriedAgain) {
     for (const Throw& each : throws) {
         trouble = each.action;
         EXPECT_EQ(open(_Generic_Create_MethodMI), nullptr);
-        EXPECT_EQ(reported(), each.status);
+        EXPECT_EQ(reported(), each.factoryStatus);
         EXPECT_EQ(log.take(), "error Witness: _Generic_Create_MethodMI: Witness constructor threw " +
                                   std::string(each.logged) + '\n');
     }
     trouble = nullptr;
     end(open(_Generic_Create_MethodMI));
     EXPECT_EQ(takeNotes(), "made \n terminating \n destroyed");
+}
+
+TEST_F(Entry, AFactoryGivesOnlyTheCodesThatTheStandardNamesForIt) {
+    const std::pair<CMPIrc, const char*> cases[] = {
+        {CMPI_RC_ERR_NOT_FOUND, "6 why"},
+        {CMPI_RC_ERR_NOT_SUPPORTED, "7 why"},
+        {CMPI_RC_ERR_ACCESS_DENIED, "2 why"},
+        {CMPI_RC_ERR_FAILED, "1 why"},
+        {CMPI_RC_OK, "1 why"},
+        {CMPI_RC_ERR_INVALID_PARAMETER, "1 why"},
+        {CMPI_RC_ERR_INVALID_DATA_TYPE, "1 why"},
+        {CMPI_RC_ERROR_SYSTEM, "1 why"},
+        {CMPI_RC_ERROR, "1 why"},
+    };
+    const LogCapture log(LogLevel::Error);
+    for (const auto& [thrown, factoryStatus] : cases) {
+        trouble = [code = thrown] { throw CmpiStatus(code, "why"); };
+        EXPECT_EQ(open(_Generic_Create_InstanceMI), nullptr) << thrown;
+        EXPECT_EQ(reported(), factoryStatus) << thrown;
+    }
+    EXPECT_TRUE(log.has("CMPI status 100: why"));
 }
 
 TEST_F(Entry, WhateverAProviderThrowsBecomesAStatus) {

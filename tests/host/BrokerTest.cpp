@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "host/Broker.h"
@@ -48,6 +50,12 @@ TEST(Broker, HoldsAnArrayToTheElementTypeThatItWasMadeWith) {
     Call call;
     const CMPIValue string{.string = make.newString(broker(), "text", nullptr)};
     const CMPIValue seven{.uint16 = 7};
+    const CMPIValue old{.string = make.newString(broker(), "old", nullptr)};
+    const CMPIValue three{.uint16 = 3};
+    // An element set before, which a refused one leaves and a null one replaces.
+    const auto earlier = [&](CMPIType madeAs) {
+        return madeAs == CMPI_chars ? chars("old") : madeAs == CMPI_string ? &old : &three;
+    };
     struct Case {
         CMPIType madeAs;
         const CMPIValue* value;
@@ -57,16 +65,18 @@ TEST(Broker, HoldsAnArrayToTheElementTypeThatItWasMadeWith) {
     };
     const Case cases[] = {
         {CMPI_string, &string, CMPI_string, "0", R"(string[] ["text"])"},
-        {CMPI_string, chars("text"), CMPI_chars, "13 chars in an array made as string", "string[] [null]"},
+        {CMPI_string, chars("text"), CMPI_chars, "13 chars in an array made as string", R"(string[] ["old"])"},
         {CMPI_string, nullptr, CMPI_null, "0", "string[] [null]"},
         {CMPI_chars, chars("text"), CMPI_chars, "0", R"(string[] ["text"])"},
-        {CMPI_chars, &string, CMPI_string, "13 string in an array made as chars", "string[] [null]"},
+        {CMPI_chars, &string, CMPI_string, "0", R"(string[] ["text"])"},
+        {CMPI_chars, nullptr, CMPI_null, "0", "string[] [null]"},
         {CMPI_uint16, &seven, CMPI_uint16, "0", "uint16[] [7]"},
-        {CMPI_uint16, &seven, CMPI_uint32, "13 uint32 in an array made as uint16", "uint16[] [null]"},
+        {CMPI_uint16, &seven, CMPI_uint32, "13 uint32 in an array made as uint16", "uint16[] [3]"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.outcome);
         const CMPIValue list{.array = make.newArray(broker(), 1, each.madeAs, nullptr)};
+        ASSERT_EQ(list.array->ft->setElementAt(list.array, 0, earlier(each.madeAs), each.madeAs).rc, 0);
         EXPECT_EQ(outcomeOf(list.array->ft->setElementAt(list.array, 0, each.value, each.given)), each.outcome);
 
         CMPIInstance* instance = make.newInstance(broker(), make.newObjectPath(broker(), "n", "C", nullptr), nullptr);
@@ -81,6 +91,7 @@ TEST(Broker, HoldsAnArrayToTheElementTypeThatItWasMadeWith) {
     const CMPIData element = texts.array->ft->getElementAt(texts.array, 0, nullptr);
     ASSERT_EQ(element.type, CMPI_string);
     EXPECT_EQ(contentOf(element.value.string), "text");
+    EXPECT_EQ(outcomeOf(texts.array->ft->setElementAt(texts.array, 0, &element.value, element.type)), "0");
     CMPIInstance* instance = make.newInstance(broker(), make.newObjectPath(broker(), "n", "C", nullptr), nullptr);
     EXPECT_EQ(outcomeOf(instance->ft->setProperty(instance, "List", &texts, CMPI_string | CMPI_ARRAY)), "0");
     const CMPIValue numbers{.array = make.newArray(broker(), 1, CMPI_uint16, nullptr)};
@@ -124,6 +135,80 @@ TEST(Broker, MakesADateTimeOfACountOnlyWhereItsTextHoldsIt) {
         EXPECT_EQ(contentOf(time->ft->getStringFormat(time, nullptr)), outcome);
         EXPECT_EQ(time->ft->getBinaryFormat(time, nullptr), count);
         EXPECT_EQ(time->ft->isInterval(time, nullptr), interval);
+    }
+}
+
+TEST(Broker, MakesArraysOfCimTypesAndCharsOnly) {
+    Call call;
+    const std::pair<CMPIType, std::string> cases[] = {
+        {CMPI_boolean, "0"},
+        {CMPI_sint64, "0"},
+        {CMPI_string, "0"},
+        {CMPI_chars, "0"},
+        {CMPI_dateTime, "0"},
+        {CMPI_ref, "0"},
+        {CMPI_null, "61 an array of null: not a CIM type"},
+        {CMPI_args, "61 an array of type 4608: not a CIM type"},
+        {CMPI_enumeration, "61 an array of type 5376: not a CIM type"},
+        {CMPI_instance, "61 an array of type 4096: not a CIM type"},
+        {7, "61 an array of type 7: not a CIM type"},
+        {CMPI_uint16 | CMPI_ARRAY, "61 an array of uint16[]: arrays hold no arrays"},
+    };
+    for (const auto& [type, outcome] : cases) {
+        CMPIStatus status{};
+        const CMPIArray* array = make.newArray(broker(), 1, type, &status);
+        EXPECT_EQ(outcomeOf(status), outcome) << type;
+        EXPECT_EQ(array != nullptr, outcome == "0") << type;
+    }
+}
+
+TEST(Broker, MakesAPathOnlyInANamespaceAndOfAClassName) {
+    Call call;
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"root/cvq", "ZOK_Disk", "0"},
+        {"", "C", "0"},
+        {"root//cvq", "C", R"(3 not a namespace: "root//cvq")"},
+        {"/root", "C", R"(3 not a namespace: "/root")"},
+        {"root/", "C", R"(3 not a namespace: "root/")"},
+        {"root cvq", "C", R"(3 not a namespace: "root cvq")"},
+        {"root/cvq", "A/B", R"(6 not a class name: "A/B")"},
+        {"root/cvq", "C.K", R"(6 not a class name: "C.K")"},
+        {"root/cvq", "", R"(6 not a class name: "")"},
+    };
+    for (const auto& [nameSpace, className, outcome] : cases) {
+        CMPIStatus status{};
+        const CMPIObjectPath* path = make.newObjectPath(broker(), nameSpace, className, &status);
+        EXPECT_EQ(outcomeOf(status), outcome);
+        EXPECT_EQ(path != nullptr, outcome == "0") << outcome;
+    }
+}
+
+TEST(Broker, KeepsNoKeyThatIsNullOrAnArrayOrHasNoName) {
+    Call call;
+    const CMPIValue seven{.uint16 = 7};
+    const CMPIValue list{.array = make.newArray(broker(), 1, CMPI_uint16, nullptr)};
+    struct Case {
+        const char* name;
+        const CMPIValue* value;
+        CMPIType type;
+        std::string outcome;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"K", &seven, CMPI_uint16, "0", "n:C.K=7"},
+        {"K", chars("x"), CMPI_chars, "0", R"(n:C.K="x")"},
+        {"K", nullptr, CMPI_uint16, "4 key K as null: no key is null", "n:C"},
+        {"K", nullptr, CMPI_chars, "4 key K as null: no key is null", "n:C"},
+        {"K", &seven, CMPI_null, "4 key K as null: no key is null", "n:C"},
+        {"K", &list, CMPI_uint16 | CMPI_ARRAY, "4 key K as uint16[]: no key is an array", "n:C"},
+        {"K", nullptr, CMPI_chars | CMPI_ARRAY, "4 key K as chars[]: no key is an array", "n:C"},
+        {"", &seven, CMPI_uint16, "4 a key without a name", "n:C"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.outcome);
+        CMPIObjectPath* path = make.newObjectPath(broker(), "n", "C", nullptr);
+        EXPECT_EQ(outcomeOf(path->ft->addKey(path, each.name, each.value, each.type)), each.outcome);
+        EXPECT_EQ(toText(contentOf(path)), each.kept);
     }
 }
 

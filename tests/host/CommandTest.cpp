@@ -93,7 +93,7 @@ protected:
 
 TEST_F(Command, AnswersForThePathsThatItPrints) {
     const std::string server = folder.write("odd.json", R"({"hostName": "h", "controllers": [
-        {"serialNumber": "%s\"\\ü", "disks": [{"id": 1}]}]})");
+        {"serialNumber": "%s\"\\ü", "disks": [{"id": 1}]}], "system": {"ironKite": true}, "blades": [{}]})");
     const std::string system = R"(root/cvq:ZOK_TAArraySystem.CreationClassName="ZOK_TAArraySystem",Name="%s\"\\ü")";
     const std::string computer = R"(root/cvq:ZOK_ComputerSystem.CreationClassName="ZOK_ComputerSystem",Name="h")";
     const auto ask = [&](Words words) {
@@ -134,6 +134,13 @@ TEST_F(Command, AnswersForThePathsThatItPrints) {
                                     written("", "//rack-07.example.net:5989/"), written("//h/", "//h/root/cvq:")}) {
         EXPECT_EQ(ask({"--json", "gi", text}).out, association.out) << text;
     }
+
+    // A blade that gives no keys has a product whose path has none, and so have the ends of its association.
+    const std::string product = ask({"ein", "ZOK_ProductParentChild"}).out;
+    EXPECT_EQ(product,
+              "root/cvq:ZOK_ProductParentChild.Child=\"root/cvq:ZOK_ServerProduct\","
+              "Parent=\"root/cvq:ZOK_AggregateProduct\"\n");
+    EXPECT_EQ(ask({"gi", product.substr(0, product.size() - 1)}).out, ask({"ei", "ZOK_ProductParentChild"}).out);
 }
 
 TEST_F(Command, ServesTheRackByDefault) {

@@ -52,6 +52,20 @@ TEST(ObjectManager, CreatesOftenCleansUpOnceAndUnloadsLast) {
     EXPECT_EQ(outcome([&] { rig.get(computer); }), "1 provider ZOKBaseServer has been shut down");
 }
 
+TEST(ObjectManager, RefusesAnInterfaceWhoseFactoryDidNotSetItsStatus) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"", "ok"},
+        {"unset", "1 provider ZOKTarnArray did not set the status in _Generic_Create_InstanceMI"},
+        {"2", "2 asked to fail"},
+        {"100", "100 asked to fail"},  // a code from an older provider is passed on
+    };
+    for (const auto& [misbehaviour, result] : cases) {
+        const host::ScopedVariable variable("ZOK_PROBE_FACTORY", misbehaviour);
+        Rig rig("{}", probes({storageProvider}));
+        EXPECT_EQ(outcome([&] { rig.names("ZOK_TADiskDrive"); }), result) << misbehaviour;
+    }
+}
+
 TEST(ObjectManager, UnloadsAnIdleProviderOnlyIfItAgrees) {
     Rig rig("{}", probes());
     rig.start(storageProvider);

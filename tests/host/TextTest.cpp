@@ -8,6 +8,9 @@ namespace {
 using support::codeOf;
 using support::outcome;
 
+/// As the object manager's registration would say.
+const KnownClass known = [](std::string_view className) { return sameName(className, "ZOK_X"); };
+
 TEST(PathText, IsTheSameWhateverTheHostAndTheOrderOfKeys) {
     const Path disk{"root/cvq", "Disk", {{"Tag", "a\"b"}, {"bay", std::uint16_t{3}}}, "somewhere"};
     const Path link{"root/cvq", "Link", {{"Part", disk}, {"Group", "x"}}};
@@ -17,19 +20,48 @@ TEST(PathText, IsTheSameWhateverTheHostAndTheOrderOfKeys) {
 }
 
 TEST(PathText, AnyTextSurvivesTheTripAtAnyDepth) {
+    const Path product{"root/cvq", "ZOK_X"};
     for (const char* hardware :
-         {"",           " ",         "%s%n",    R"(a"b\c\)",  R"(\")",      "x\",Other=\"y",
-          "Größe 磁",   "cut \xc3",  "a\nb",    R"(\x41)",    "CVQ:Disk",   R"(root/cvq:Disk.Tag="1")",
-          "a:b.c=",     "a.b=",      "a.b=c:d", "//h/a:b.c=", "//h:1/a.b=", "//a.b/c.d=",
-          "a/b/c:D.E=", "a//b:C.D=", "/a:b.c=", "a/b.c="}) {
+         {"",           " ",           "%s%n",    R"(a"b\c\)",  R"(\")",         "x\",Other=\"y",
+          "Größe 磁",   "cut \xc3",    "a\nb",    R"(\x41)",    "CVQ:Disk",      R"(root/cvq:Disk.Tag="1")",
+          "a:b.c=",     "a.b=",        "a.b=c:d", "//h/a:b.c=", "//h:1/a.b=",    "//a.b/c.d=",
+          "a/b/c:D.E=", "a//b:C.D=",   "/a:b.c=", "a/b.c=",     "a/b:ZOK_X",     "CVQ:zok_x",
+          "a:ZOK_X ",   "a:ZOK_X.K=1", "a:ZOK_",  "a:_ZOK",     "//h:1/a:ZOK_X", "//h.x/a:ZOK_X"}) {
         SCOPED_TRACE(hardware);
         Path path{"root/cvq", "Disk", {{"Tag", hardware}, {"Name", "n"}}};
         for (int depth = 0; depth < 3; ++depth) {
-            EXPECT_EQ(parsePath(toText(path)), path);
+            EXPECT_EQ(parsePath(toText(path), known), path);
             EXPECT_EQ(toText(path).find('\n'), std::string::npos);
-            path = Path{"root/cvq", "Link", {{"Part", path}, {"Note", hardware}}};
+            path = Path{"root/cvq", "Link", {{"Part", path}, {"Note", hardware}, {"Product", product}}};
         }
     }
+}
+
+TEST(PathText, ReadsAQuotedKeyAsAReferenceOnlyWhereItIsOne) {
+    struct Case {
+        const char* text;
+        CMPIType type;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {R"(C.K="root/cvq:ZOK_X")", CMPI_ref, R"(C.K="root/cvq:ZOK_X")"},
+        {R"(C.K="//h/root/cvq:zok_x")", CMPI_ref, R"(C.K="root/cvq:zok_x")"},
+        {R"(C.K="root/cvq:ZOK_X.K=1")", CMPI_ref, R"(C.K="root/cvq:ZOK_X.K=1")"},
+        {R"(C.K="root/cvq\:ZOK_X")", CMPI_string, R"(C.K="root/cvq\:ZOK_X")"},
+        {R"(C.K="root/cvq:ZOK_Other")", CMPI_string, R"(C.K="root/cvq\:ZOK_Other")"},
+        {R"(C.K="ZOK_X")", CMPI_string, R"(C.K="ZOK_X")"},
+        {R"(C.K="root//cvq:ZOK_X")", CMPI_string, R"(C.K="root//cvq:ZOK_X")"},
+        {R"(C.K="root/cvq:ZOK_X ")", CMPI_string, R"(C.K="root/cvq:ZOK_X ")"},
+        {R"(C.K="TA8E41K0297:2I")", CMPI_string, R"(C.K="TA8E41K0297:2I")"},
+        {R"(C.K="a//b:C.D=")", CMPI_string, R"(C.K="a//b:C.D=")"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        const Path path = parsePath(each.text, known);
+        EXPECT_EQ(path["K"].type(), each.type);
+        EXPECT_EQ(toText(path), each.printed);
+    }
+    EXPECT_EQ(parsePath(R"(C.K="root/cvq:ZOK_X")")["K"].type(), CMPI_string) << "with no class known";
 }
 
 TEST(PathText, AMalformedOneIsRefusedWithThePlace) {

@@ -135,6 +135,18 @@ TEST(Initiator, HasAPortAndAnEndpoint) {
     )");
 }
 
+// A client that asks for the network ports gets every SAS port, and no other.
+TEST(Initiator, IsANetworkPortAsIsTheTarget) {
+    Rig rig(dualPath);
+
+    EXPECT_EQ(table(rig.instances("CIM_NetworkPort"), {"CreationClassName", "DeviceID"}), R"(
+        "ZOK_TAISASPort" "C 1:1E"
+        "ZOK_TAISASPort" "C 1:2E"
+        "ZOK_TATSASPort" "M1-S1:0"
+        "ZOK_TATSASPort" "M1-S1:1"
+    )");
+}
+
 TEST(Target, HasAPortAndAnEndpoint) {
     Rig rig(dualPath);
 

@@ -184,13 +184,25 @@ constexpr CMPIIndicationMIFT indicationTable{
     .disableIndications = [](CMPIIndicationMI*, const CMPIContext*) { return note("disable"); },
 };
 
+/// ZOK_PROBE_FACTORY makes each factory leave its status as it came ("unset"), or fail with that number as its code.
 template <class Table>
-CMPIObject<Table>* create(const CMPIBroker* given, const Table& table) {
+CMPIObject<Table>* create(const CMPIBroker* given, const Table& table, CMPIStatus* status) {
     static CMPIObject<Table> interface { nullptr, &table };
     if (broker == nullptr) {
         broker = given;
     }
     note(std::string("create ") + table.miName);
+    const char* misbehaviour = std::getenv("ZOK_PROBE_FACTORY");
+    const std::string_view asked = misbehaviour != nullptr ? misbehaviour : "";
+    if (asked == "unset") {
+        return &interface;
+    }
+    if (!asked.empty()) {
+        *status = {static_cast<CMPIrc>(std::atoi(misbehaviour)),
+                   given->eft->newString(given, "asked to fail", nullptr)};
+        return nullptr;
+    }
+    *status = ok;
     return &interface;
 }
 
@@ -202,20 +214,22 @@ CMPIObject<Table>* create(const CMPIBroker* given, const Table& table) {
 
 extern "C" {
 
-CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* given, const CMPIContext*, const char*, CMPIStatus*) {
-    return create(given, instanceTable);
+CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* given, const CMPIContext*, const char*,
+                                           CMPIStatus* status) {
+    return create(given, instanceTable, status);
 }
 
 CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker* given, const CMPIContext*, const char*,
-                                                 CMPIStatus*) {
-    return create(given, associationTable);
+                                                 CMPIStatus* status) {
+    return create(given, associationTable, status);
 }
 
-CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* given, const CMPIContext*, const char*, CMPIStatus*) {
-    return create(given, methodTable);
+CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* given, const CMPIContext*, const char*, CMPIStatus* status) {
+    return create(given, methodTable, status);
 }
 
-CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* given, const CMPIContext*, const char*, CMPIStatus*) {
-    return create(given, indicationTable);
+CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* given, const CMPIContext*, const char*,
+                                               CMPIStatus* status) {
+    return create(given, indicationTable, status);
 }
 }
