@@ -116,7 +116,7 @@ CMPIArray* Call::newArray(CMPIType elementType, Value::Elements elements) {
 }
 
 CMPIDateTime* Call::newDateTime(DateTime time) {
-    return own(dateTimeTable, time);
+    return own(dateTimeTable, std::move(time));
 }
 
 CMPIEnumeration* Call::newEnumeration(std::vector<Instance> instances) {

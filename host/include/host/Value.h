@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     Value(std::int64_t number) : _type(CMPI_sint64), _content(number) {}
     Value(std::string text) : _type(CMPI_string), _content(std::move(text)) {}
     Value(const char* text) : Value(std::string(text)) {}
-    Value(DateTime time) : _type(CMPI_dateTime), _content(time) {}
+    Value(DateTime time) : _type(CMPI_dateTime), _content(std::move(time)) {}
     Value(Path target);
 
     static Value null(CMPIType type) { return {type, std::monostate()}; }
