@@ -100,6 +100,9 @@ CMPIArray* newArray(const CMPIBroker*, CMPICount size, CMPIType type, CMPIStatus
         if ((type & CMPI_ARRAY) != 0) {
             throw Error(CMPI_RC_ERR_INVALID_DATA_TYPE, "an array of " + typeName(type) + ": arrays hold no arrays");
         }
+        if (type == CMPI_instance) {  // the standard allows them, but no value here holds one
+            throw Error(CMPI_RC_ERR_INVALID_DATA_TYPE, "an array of embedded instances, which zokhost does not hold");
+        }
         if (type != CMPI_chars && !isCimType(type)) {
             throw Error(CMPI_RC_ERR_INVALID_DATA_TYPE, "an array of " + typeName(type) + ": not a CIM type");
         }

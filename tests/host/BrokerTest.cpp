@@ -150,7 +150,7 @@ TEST(Broker, MakesArraysOfCimTypesAndCharsOnly) {
         {CMPI_null, "61 an array of null: not a CIM type"},
         {CMPI_args, "61 an array of type 4608: not a CIM type"},
         {CMPI_enumeration, "61 an array of type 5376: not a CIM type"},
-        {CMPI_instance, "61 an array of type 4096: not a CIM type"},
+        {CMPI_instance, "61 an array of embedded instances, which zokhost does not hold"},
         {7, "61 an array of type 7: not a CIM type"},
         {CMPI_uint16 | CMPI_ARRAY, "61 an array of uint16[]: arrays hold no arrays"},
     };
