@@ -64,6 +64,7 @@ public:
     void bringUpStorage();
     void storagePass();
 
+    const std::vector<std::string>& storageClasses() const { return _storageClasses; }
     /// Enumerates every class of the storage provider, and returns the number of instances.
     std::size_t enumerateStorage();
     int diskCount() { return static_cast<int>(names(diskClass).size()); }

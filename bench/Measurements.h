@@ -13,6 +13,7 @@ namespace timed {
 inline constexpr OnBothSizes startUp{"startUp/small", "startUp/large"};
 inline constexpr OnBothSizes firstStart{"firstStart/small", "firstStart/large"};
 inline constexpr OnBothSizes everyClass{"everyClass/small", "everyClass/large"};
+inline constexpr OnBothSizes everyClassFloor{"everyClassFloor/small", "everyClassFloor/large"};
 inline constexpr OnBothSizes getDisk{"getDisk/small", "getDisk/large"};
 inline constexpr OnBothSizes associatorNames{"associatorNames/small", "associatorNames/large"};
 inline constexpr const char* diskDrives = "diskDrives";

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "Measurements.h"
 #include "Servers.h"
@@ -25,17 +26,24 @@ constexpr Unit timesPerDisk{"x", 1.0 * smallServer.disks() / largeServer.disks()
 constexpr Unit percent{"%", 100, true};
 constexpr Unit kib{"KiB", 1.0 / 1024, true};
 
+/// A figure that is only reported.
+constexpr double noLimit = std::numeric_limits<double>::quiet_NaN();
+
 struct Target {
     const char* label;
     double limit;
     Unit unit;
     const char* measurement;
     const char* dividedBy = nullptr;
+    /// The figure is held against the same ratio of these two.
+    const char* against = nullptr;
+    const char* againstDividedBy = nullptr;
 };
 
 constexpr const char* perDiskAgainstSmall = "  a disk, against 256 disks";
 constexpr const char* againstSmall = "  against 256 disks";
 constexpr const char* ofEveryClass = "  of enumerating every class";
+constexpr const char* againstBroker = "  against the broker alone";
 
 constexpr std::array targets{
     Target{"Start-up", 500, ms, timed::startUp.large},
@@ -43,9 +51,12 @@ constexpr std::array targets{
     Target{"First start in a fresh process", 500, ms, timed::firstStart.large},
     Target{perDiskAgainstSmall, 1.5, timesPerDisk, timed::firstStart.large, timed::firstStart.small},
     Target{"Enumerate every class", 1500, ms, timed::everyClass.large},
-    Target{perDiskAgainstSmall, 1.5, timesPerDisk, timed::everyClass.large, timed::everyClass.small},
+    Target{againstBroker, 2, times, timed::everyClass.large, timed::everyClassFloor.large},
+    Target{perDiskAgainstSmall, noLimit, timesPerDisk, timed::everyClass.large, timed::everyClass.small},
+    Target{"    against the broker alone", 1.2, times, timed::everyClass.large, timed::everyClass.small,
+           timed::everyClassFloor.large, timed::everyClassFloor.small},
     Target{"Enumerate the disk drives", 50, ms, timed::diskDrives},
-    Target{"  against the broker alone", 3, times, timed::diskDrives, timed::floor},
+    Target{againstBroker, 3, times, timed::diskDrives, timed::floor},
     Target{"Get one disk", 50, us, timed::getDisk.large},
     Target{againstSmall, 2, times, timed::getDisk.large, timed::getDisk.small},
     Target{"The associator names of one disk", 200, us, timed::associatorNames.large},
@@ -87,12 +98,19 @@ bool Report::print() const {
         const auto found = _figures.find(measurement);
         return found != _figures.end() ? found->second : NAN;
     };
+    const auto ratioOf = [&figureOf](const char* measurement, const char* dividedBy) {
+        return measurement == nullptr ? 1 : figureOf(measurement) / (dividedBy != nullptr ? figureOf(dividedBy) : 1);
+    };
 
     bool allMet = true;
     std::printf("%-40s %8s %12s      %s\n", "At 2,048 disks", "Figure", "At most", "Verdict");
-    for (const auto& [label, limit, unit, measurement, dividedBy] : targets) {
-        const double figure = unit.scale * figureOf(measurement) / (dividedBy != nullptr ? figureOf(dividedBy) : 1);
+    for (const auto& [label, limit, unit, measurement, dividedBy, against, againstDividedBy] : targets) {
+        const double figure = unit.scale * ratioOf(measurement, dividedBy) / ratioOf(against, againstDividedBy);
         if (std::isnan(figure)) {
+            continue;
+        }
+        if (std::isnan(limit)) {
+            std::printf("%-40s %8.2f %s\n", label, figure, unit.symbol);
             continue;
         }
         const bool met = std::abs(figure) <= limit;

@@ -116,6 +116,27 @@ void everyClass(State& state, const Server& server) {
     }
 }
 
+/// Each class in a call of its own, as the provider's answers come.
+void floorOfEveryClass(State& state, const Server& server) {
+    RunningMachine machine(server);
+    std::vector<Floor> floors;
+    std::size_t count = 0;
+    for (const std::string& name : machine.storageClasses()) {
+        const std::vector<host::Instance> answer = machine.instances(name);
+        require(floors.emplace_back(answer).enumerate(machine.services()) == answer,
+                "the provider's instances from the floor");
+        count += answer.size();
+    }
+    require(count > server.disks * leastInstancesPerDisk, "every disk's instances");
+    for ([[maybe_unused]] auto iteration : state) {
+        std::size_t made = 0;
+        for (const Floor& floor : floors) {
+            made += floor.enumerate(machine.services()).size();
+        }
+        require(made == count, "every instance");
+    }
+}
+
 void diskDrives(State& state, const Server& server) {
     RunningMachine machine(server);
     const std::size_t count = machine.instances(diskClass).size();
@@ -216,6 +237,8 @@ void registerTimings() {
     add(timed::firstStart.large, firstStart, &Servers::large, 1)->UseManualTime();
     add(timed::everyClass.small, everyClass, &Servers::small, smallPerLarge);
     add(timed::everyClass.large, everyClass, &Servers::large, 1);
+    add(timed::everyClassFloor.small, floorOfEveryClass, &Servers::small, smallPerLarge);
+    add(timed::everyClassFloor.large, floorOfEveryClass, &Servers::large, 1);
     add(timed::diskDrives, diskDrives, &Servers::large, 5);
     add(timed::floor, floorOfDiskDrives, &Servers::large, 5);
     add(timed::getDisk.small, getDisk, &Servers::small, requests);
