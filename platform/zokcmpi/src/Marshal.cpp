@@ -161,10 +161,11 @@ CmpiData Marshal::fromCMPI(const CMPIArray* array, CMPIType type) {
     return data;
 }
 
-/// A text that cannot be had or read is a bad value, which costs the instance around it nothing else.
+/// A text that does not read is a bad value, which costs the instance around it nothing else.
 CmpiData Marshal::fromCMPI(const CMPIDateTime* time) {
+    const std::string_view text = textOf(checked(time->ft->getStringFormat, time));
     try {
-        return makeCmpiDateTime(textOf(checked(time->ft->getStringFormat, time)));
+        return makeCmpiDateTime(text);
     } catch (const CmpiStatus&) {
         return CmpiData::null(CMPI_dateTime);
     }
