@@ -161,7 +161,8 @@ CmpiData Marshal::fromCMPI(const CMPIArray* array, CMPIType type) {
     return data;
 }
 
-/// A text that does not read is a bad value, which costs the instance around it nothing else.
+/// A text that does not read is a bad value, which costs the instance around it nothing else. A call that fails
+/// fails the read, as any other broker call does, so that the caller can ask again.
 CmpiData Marshal::fromCMPI(const CMPIDateTime* time) {
     const std::string_view text = textOf(checked(time->ft->getStringFormat, time));
     try {
